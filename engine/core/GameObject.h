@@ -129,8 +129,8 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
         out.push_back(t);
         if (firstOnly) return;
       }
-  for (size_t i = 0; i < transform_->ChildCount(); ++i) {
-    transform_->GetChild(static_cast<int>(i))->gameObject()->CollectInChildren(out, includeInactive, firstOnly);
+  for (int i = 0; i < transform_->ChildCount(); ++i) {
+    transform_->GetChild(i)->gameObject()->CollectInChildren(out, includeInactive, firstOnly);
     if (firstOnly && !out.empty()) return;
   }
 }

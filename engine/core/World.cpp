@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Clock.h"
+
 #include <algorithm>
 #include <exception>
 #include <unordered_set>
@@ -429,6 +431,7 @@ void World::Step(float dt) {
   t.time += t.deltaTime;
   t.unscaledTime += dt;
   t.realtime += dt;
+  Clock::Current().Step(dt);  // only a manual (test) clock moves
   Input::BeginFrame(t.unscaledTime, dt);
   for (bool focused : std::exchange(focusQueue_, {})) {
     ForEachObject(

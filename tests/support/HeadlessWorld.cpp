@@ -1,5 +1,8 @@
 #include "tests/support/HeadlessWorld.h"
 
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,6 +35,9 @@ HeadlessWorld::HeadlessWorld() {
   Log::SetStderrEnabled(show && *show == '1');
   log_ = std::make_unique<LogRecorder>();
   Screen::SetSize(1080, 1920);
+  clock_ = std::make_shared<ManualClock>();
+  Clock::SetCurrent(clock_);
+  Random::InitState(kSeed);
   for (auto& s : Seams())
     if (s.setUp) s.setUp();
   world_ = std::make_unique<World>();
@@ -43,6 +49,7 @@ HeadlessWorld::~HeadlessWorld() {
     if (it->tearDown) it->tearDown();
   Statics::ResetAll();
   Dispatcher::Clear();
+  Clock::SetCurrent(nullptr);
   log_.reset();
   Log::SetStderrEnabled(true);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector2.h"
 #include "tests/support/LogRecorder.h"
@@ -20,6 +21,7 @@ struct HeadlessSeam {
 class HeadlessWorld {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr int kSeed = 12345;
 
   HeadlessWorld();
   ~HeadlessWorld();
@@ -27,6 +29,7 @@ class HeadlessWorld {
   HeadlessWorld& operator=(const HeadlessWorld&) = delete;
 
   World& world() { return *world_; }
+  ManualClock& clock() { return *clock_; }
   LogRecorder& log() { return *log_; }
   float FrameTime() const { return dt_; }
   void SetFrameTime(float dt) { dt_ = dt; }
@@ -46,6 +49,7 @@ class HeadlessWorld {
  private:
   std::unique_ptr<LogRecorder> log_;
   std::unique_ptr<World> world_;
+  std::shared_ptr<ManualClock> clock_;
   float dt_ = kFrame;
 };
 
