@@ -18,13 +18,22 @@ void RoutineHandle::Stop() {
 }
 
 namespace Wait {
-WaitAwaiter Frame() { return {WaitSpec{WaitKind::Frame}}; }
-WaitAwaiter Seconds(float s) { return {WaitSpec{WaitKind::Seconds, s}}; }
-WaitAwaiter SecondsRealtime(float s) { return {WaitSpec{WaitKind::SecondsRealtime, s}}; }
-WaitAwaiter Until(std::function<bool()> p) { return {WaitSpec{WaitKind::Until, 0, std::move(p)}}; }
-WaitAwaiter While(std::function<bool()> p) { return {WaitSpec{WaitKind::While, 0, std::move(p)}}; }
-WaitAwaiter EndOfFrame() { return {WaitSpec{WaitKind::EndOfFrame}}; }
-WaitAwaiter FixedStep() { return {WaitSpec{WaitKind::FixedStep}}; }
+namespace {
+WaitAwaiter Make(WaitKind kind, double seconds = 0, std::function<bool()> predicate = {}) {
+  WaitSpec spec;
+  spec.kind = kind;
+  spec.seconds = seconds;
+  spec.predicate = std::move(predicate);
+  return {std::move(spec)};
+}
+}  // namespace
+WaitAwaiter Frame() { return Make(WaitKind::Frame); }
+WaitAwaiter Seconds(float s) { return Make(WaitKind::Seconds, s); }
+WaitAwaiter SecondsRealtime(float s) { return Make(WaitKind::SecondsRealtime, s); }
+WaitAwaiter Until(std::function<bool()> p) { return Make(WaitKind::Until, 0, std::move(p)); }
+WaitAwaiter While(std::function<bool()> p) { return Make(WaitKind::While, 0, std::move(p)); }
+WaitAwaiter EndOfFrame() { return Make(WaitKind::EndOfFrame); }
+WaitAwaiter FixedStep() { return Make(WaitKind::FixedStep); }
 RoutineHandle For(RoutineHandle routine) { return routine; }
 }  // namespace Wait
 
