@@ -18,9 +18,6 @@ bool Component::IsActiveAndEnabled() const {
   return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy() && !IsPendingDestroy();
 }
 
-bool Component::Updatable() const {
-  return started_ && enabled_ && !IsPendingDestroy() && gameObject_->activeInHierarchy_;
-}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -91,7 +91,7 @@ class Component : public Object {
   }
 
   // Hot path of the update loops: awake, started, enabled, on an active object, not pending destruction.
-  bool Updatable() const;
+  bool Updatable() const { return started_ && enabled_ && hostActive_ && !IsPendingDestroy(); }
 
  private:
   friend class GameObject;
@@ -99,6 +99,7 @@ class Component : public Object {
   friend class RoutineScheduler;
 
   GameObject* gameObject_ = nullptr;
+  bool hostActive_ = true;  // the object's activeInHierarchy, kept here so update loops touch one object
   uint32_t hooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -24,6 +24,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::AttachTransform(std::unique_ptr<Transform> t) {
   transform_ = t.get();
   t->gameObject_ = this;
+  t->hostActive_ = activeInHierarchy_;
   t->SetName(Name());
   components_.push_back(std::move(t));
 }
@@ -31,6 +32,7 @@ void GameObject::AttachTransform(std::unique_ptr<Transform> t) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c, uint32_t hooks) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->hostActive_ = activeInHierarchy_;
   raw->hooks_ = hooks;
   raw->SetName(Name());
   components_.push_back(std::move(c));
@@ -50,7 +52,7 @@ void GameObject::SetActive(bool active) {
   if (now == activeInHierarchy_) return;
   // Flags first for the whole subtree, then the callbacks, so every callback sees the final state.
   std::function<void(GameObject&)> set = [&](GameObject& g) {
-    g.activeInHierarchy_ = now;
+    g.SetActiveInHierarchy(now);
     for (Transform* c : g.transform_->children_)
       if (c->gameObject()->activeSelf_) set(*c->gameObject());
   };
@@ -101,6 +103,18 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
         },
         false);
   return out;
+}
+
+int GameObject::ChildObjectCount() const { return transform_->ChildCount(); }
+GameObject* GameObject::ChildObject(int i) const { return transform_->GetChild(i)->gameObject(); }
+GameObject* GameObject::ParentObject() const {
+  Transform* p = transform_->Parent();
+  return p ? p->gameObject() : nullptr;
+}
+
+void GameObject::SetActiveInHierarchy(bool active) {
+  activeInHierarchy_ = active;
+  for (auto& c : components_) c->hostActive_ = active;
 }
 
 }  // namespace engine

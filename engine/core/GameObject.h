@@ -83,6 +83,11 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  void SetActiveInHierarchy(bool active);
+  // Hierarchy steps for the templates above, which cannot see Transform's definition.
+  int ChildObjectCount() const;
+  GameObject* ChildObject(int i) const;
+  GameObject* ParentObject() const;  // also mirrored in each component for the update loops
   bool awoken_ = false;     // its components have had their first activation
   bool persistent_ = false;
   size_t worldIndex_ = 0;   // position in the world's object table
@@ -129,8 +134,8 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
         out.push_back(t);
         if (firstOnly) return;
       }
-  for (int i = 0; i < transform_->ChildCount(); ++i) {
-    transform_->GetChild(i)->gameObject()->CollectInChildren(out, includeInactive, firstOnly);
+  for (int i = 0, n = ChildObjectCount(); i < n; ++i) {
+    ChildObject(i)->CollectInChildren(out, includeInactive, firstOnly);
     if (firstOnly && !out.empty()) return;
   }
 }
@@ -151,7 +156,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
-  for (const GameObject* g = this; g; g = g->transform_->Parent() ? g->transform_->Parent()->gameObject() : nullptr) {
+  for (const GameObject* g = this; g; g = g->ParentObject()) {
     if (g->IsPendingDestroy()) continue;
     if (!includeInactive && !g->activeInHierarchy_) continue;
     if (T* t = g->GetComponent<T>()) return t;

@@ -218,7 +218,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   bool now = go.ActiveSelf() && parentActive;
   if (now != go.ActiveInHierarchy()) {
     std::function<void(GameObject&)> set = [&](GameObject& g) {
-      g.activeInHierarchy_ = now;
+      g.SetActiveInHierarchy(now);
       for (Transform* c : g.transform()->children_)
         if (c->gameObject()->ActiveSelf()) set(*c->gameObject());
     };

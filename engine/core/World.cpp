@@ -81,7 +81,7 @@ GameObject* World::CreateObject(std::string name, std::unique_ptr<Transform> tra
   w->RegisterComponent(*raw->transform_);
   if (parent && parent->gameObject()->IsPendingDestroy()) parent = nullptr;
   raw->transform_->AttachTo(parent);
-  raw->activeInHierarchy_ = !parent || parent->gameObject()->ActiveInHierarchy();
+  raw->SetActiveInHierarchy(!parent || parent->gameObject()->ActiveInHierarchy());
   if (w->buildDepth_ > 0) w->batch_.push_back(raw);
   return raw;
 }
