@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Statics.h"
@@ -58,13 +59,22 @@ Decimal ToDecimal(double value, int significant) {
   d.negative = std::signbit(value);
   const double magnitude = std::fabs(value);
   if (magnitude == 0) return d;
+  // to_chars, unlike printf, never takes the decimal point from the process locale.
   char buf[96];
-  std::snprintf(buf, sizeof buf, "%.48e", magnitude);
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 48);
   const char* p = buf;
   d.digits += *p++;
   if (*p == '.') ++p;
-  while (*p >= '0' && *p <= '9') d.digits += *p++;
-  d.exponent = std::atoi(p + 1) + 1;  // p is at 'e'
+  while (p < end && *p >= '0' && *p <= '9') d.digits += *p++;
+  int exponent = 0;
+  if (ec == std::errc() && p < end && *p == 'e') {
+    ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    std::from_chars(p, end, exponent);
+    if (negative) exponent = -exponent;
+  }
+  d.exponent = exponent + 1;
   RoundTo(d, significant);
   StripTrailingZeros(d);
   return d;
@@ -99,7 +109,13 @@ std::string General(double value, int precision) {
 }
 
 void Group(std::string& integer) {
-  for (int i = static_cast<int>(integer.size()) - 3; i > 0; i -= 3) integer.insert(i, ",");
+  std::string grouped;
+  grouped.reserve(integer.size() + integer.size() / 3);
+  for (size_t i = 0; i < integer.size(); ++i) {
+    if (i > 0 && (integer.size() - i) % 3 == 0) grouped += ',';
+    grouped += integer[i];
+  }
+  integer = std::move(grouped);
 }
 
 std::string Fixed(Decimal d, int decimals, bool grouped) {
