@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/Statics.h"
 #include "engine/core/World.h"
 
@@ -49,6 +50,10 @@ void Application::SimulateFocus(bool focused) {
   if (S().focused == focused) return;
   S().focused = focused;
   if (World* w = World::Current()) w->QueueFocus(focused);
+}
+
+void Application::NotifyLowMemory() {
+  Dispatcher::Post([] { LowMemory.Raise(); });
 }
 
 void Application::Reset() { S() = State{}; }

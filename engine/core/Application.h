@@ -31,6 +31,8 @@ class Application {
   // Focus loss: OnApplicationFocus(false) then OnApplicationPause(true) at the next frame begin; regain reverses.
   static void SimulateFocus(bool focused);
   static StaticEvent<> LowMemory;
+  // From any thread (the platform's memory warning): LowMemory is raised at the next frame begin.
+  static void NotifyLowMemory();
   static void Reset();
 };
 

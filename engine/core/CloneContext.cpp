@@ -4,19 +4,16 @@
 
 namespace engine {
 namespace {
-CloneContext* g_active = nullptr;
 uint64_t Key(uint32_t slot, uint32_t generation) { return (uint64_t(slot) << 32) | generation; }
 }  // namespace
 
-CloneContext::CloneContext() : previous_(g_active) { g_active = this; }
+CloneContext::CloneContext() : previous_(active_) { active_ = this; }
 CloneContext::~CloneContext() {
-  if (g_active == this) g_active = previous_;
+  if (active_ == this) active_ = previous_;
 }
 
-CloneContext* CloneContext::Active() { return g_active; }
-
 void CloneContext::Track(void* ref, uint32_t slot, uint32_t generation, Fixup fixup) {
-  pending_.push_back({ref, slot, generation, fixup});
+  pending_[ref] = Pending{slot, generation, fixup};
 }
 
 void CloneContext::Map(const Object& source, Object& copy) {
@@ -24,10 +21,10 @@ void CloneContext::Map(const Object& source, Object& copy) {
 }
 
 void CloneContext::Resolve() {
-  if (g_active == this) g_active = previous_;
-  for (const Pending& p : pending_) {
+  if (active_ == this) active_ = previous_;
+  for (const auto& [ref, p] : pending_) {
     auto it = map_.find(Key(p.slot, p.generation));
-    if (it != map_.end()) p.fixup(p.ref, it->second);
+    if (it != map_.end()) p.fixup(ref, it->second);
   }
   pending_.clear();
 }

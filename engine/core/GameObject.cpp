@@ -37,7 +37,10 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c, uint32_t ho
   raw->SetName(Name());
   components_.push_back(std::move(c));
   world_->RegisterComponent(*raw);
-  if (!world_->Building() && activeInHierarchy_ && !IsPendingDestroy()) world_->AwakenTree(*this);
+  if (world_->Building())
+    world_->DeferAwake(*this);  // an object made before the build still wakes at its end
+  else if (activeInHierarchy_ && !IsPendingDestroy())
+    world_->AwakenTree(*this);
   return raw;
 }
 

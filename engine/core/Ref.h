@@ -23,14 +23,19 @@ class Ref {
     Assign(o.Get());
     TrackClone();
   }
+  ~Ref() {
+    if (CloneContext* c = CloneContext::Active()) c->Untrack(this);
+  }
   Ref& operator=(const Ref& o) {
     slot_ = o.slot_;
     generation_ = o.generation_;
     ptr_ = o.ptr_;
+    Retrack();
     return *this;
   }
   Ref& operator=(T* p) {
     Assign(p);
+    Retrack();
     return *this;
   }
 
@@ -69,6 +74,13 @@ class Ref {
     slot_ = o->Slot();
     generation_ = o->Generation();
     ptr_ = p;
+  }
+  // An assignment while cloning replaces what the Ref was copied from.
+  void Retrack() {
+    if (CloneContext* c = CloneContext::Active()) {
+      c->Untrack(this);
+      TrackClone();
+    }
   }
   void TrackClone() {
     if (CloneContext* c = CloneContext::Active(); c && ptr_)

@@ -13,8 +13,7 @@ enum class Space { World, Self };
 // Position, rotation and scale in a parent hierarchy. Left-handed, Y up, Z forward; Euler angles in degrees
 // applied Z, X, then Y.
 class Transform : public Component {
- public:
-  const char* TypeName() const override { return "Transform"; }
+  ENGINE_TYPE(Transform)
   Transform() = default;
   Transform(const Transform& o);
 

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 #include <unordered_set>
+
+#include "engine/core/CloneContext.h"
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/GameObject.h"
@@ -97,6 +100,10 @@ void World::RegisterComponent(Component& c) {
 }
 
 void World::BeginBuild() { ++buildDepth_; }
+
+void World::DeferAwake(GameObject& object) {
+  if (std::find(batch_.begin(), batch_.end(), &object) == batch_.end()) batch_.push_back(&object);
+}
 
 void World::EndBuild() {
   if (--buildDepth_ > 0) return;
@@ -196,7 +203,10 @@ void World::Destroy(Object& object, float delay) {
     c->MarkPendingDestroy();
     routines_.StopOwnedBy(*c);
   } else {
+    // A plain object (a material) may be freed by its owners before teardown: hold it weakly.
     object.MarkPendingDestroy();
+    plainDestroys_.push_back(Ref<Object>(&object));
+    return;
   }
   destroyQueue_.push_back(&object);
 }
@@ -309,6 +319,9 @@ void World::TeardownQueue() {
   }
   for (GameObject* go : outermost) FreeObject(*go);
   componentGraveyard_.clear();
+  // Plain objects stay in memory with their owners; their Refs read empty from here on.
+  for (Ref<Object>& r : std::exchange(plainDestroys_, {}))
+    if (Object* o = r.Get()) o->ReleaseSlot();
 }
 
 void World::DestroyImmediate(Object& object) {
@@ -323,6 +336,9 @@ void World::DestroyImmediate(Object& object) {
     routines_.StopOwnedBy(*c);
     TeardownComponent(*c);
     destroyQueue_.push_back(c);  // unlinked and freed with this frame's teardown
+  } else {
+    object.MarkPendingDestroy();
+    object.ReleaseSlot();
   }
 }
 
@@ -414,7 +430,7 @@ void World::SendApplicationQuit() {
       [](GameObject& g) {
         for (size_t i = 0; i < g.components_.size(); ++i) {
           Component& c = *g.components_[i];
-          if (c.awoken_ && c.enabled_) Guard(c, [&] { c.OnApplicationQuit(); });
+          if (c.awoken_ && c.enabled_ && !c.IsPendingDestroy()) Guard(c, [&] { c.OnApplicationQuit(); });
         }
       },
       false);
@@ -438,7 +454,7 @@ void World::Step(float dt) {
         [focused](GameObject& g) {
           for (size_t i = 0; i < g.components_.size(); ++i) {
             Component& c = *g.components_[i];
-            if (!c.awoken_ || !c.enabled_) continue;
+            if (!c.awoken_ || !c.enabled_ || c.IsPendingDestroy()) continue;
             if (focused) {
               Guard(c, [&] { c.OnApplicationPause(false); });
               Guard(c, [&] { c.OnApplicationFocus(true); });
@@ -478,6 +494,7 @@ void World::Step(float dt) {
   RunHook(late_, &Component::LateUpdate, 2);
   ForSystems([](WorldSystem& s) { s.LateTweens(); });
   ForSystems([](WorldSystem& s) { s.Animate(); });
+  ForSystems([](WorldSystem& s) { s.EffectsStep(); });
   ForSystems([](WorldSystem& s) { s.CanvasUpdate(); });
   ForSystems([](WorldSystem& s) { s.Render(); });
   ForSystems([](WorldSystem& s) { s.AudioStep(); });
@@ -523,6 +540,81 @@ void World::LoadPendingScene() {
   EndBuild();
 }
 
+
+// ---------------------------------------------------------------- clone
+
+namespace {
+// A copy through ENGINE_TYPE's Clone, or null when the class cannot be copied as its own type (no ENGINE_TYPE of
+// its own would slice it to a base).
+template <class T>
+std::unique_ptr<T> CopyOf(const T& source) {
+  std::unique_ptr<Object> copy = source.CloneObject();
+  auto* typed = dynamic_cast<T*>(copy.get());
+  if (!typed || typeid(*typed) != typeid(source)) return nullptr;
+  copy.release();
+  return std::unique_ptr<T>(typed);
+}
+}  // namespace
+
+GameObject* World::CloneTree(const GameObject& source, Transform* parent, CloneContext& ctx, std::string name) {
+  std::unique_ptr<Transform> transform = CopyOf(*source.transform());
+  if (!transform) {
+    Log::Error(std::string("Cannot clone ") + source.transform()->TypeName() + ", copied as a plain Transform",
+               source.Name());
+    transform = std::make_unique<Transform>(*source.transform());
+  }
+  GameObject* go = CreateObject(std::move(name), std::move(transform), parent);
+  ctx.Map(source, *go);
+  ctx.Map(*source.transform(), *go->transform());
+  go->tag_ = source.tag_;
+  go->layer_ = source.layer_;
+  go->activeSelf_ = source.activeSelf_;
+  go->SetActiveInHierarchy(source.activeSelf_ && (!parent || parent->gameObject()->ActiveInHierarchy()));
+  // Parts already on their way out are not copied, unless the whole source is.
+  for (const auto& c : source.components_) {
+    if (c.get() == source.transform_ || (c->IsPendingDestroy() && !source.IsPendingDestroy())) continue;
+    std::unique_ptr<Component> copy = CopyOf(*c);
+    if (!copy) {
+      Log::Error(std::string("Cannot clone ") + c->TypeName() + ": it needs ENGINE_TYPE and a copy constructor",
+                 source.Name());
+      continue;
+    }
+    ctx.Map(*c, *copy);
+    go->AttachComponent(std::move(copy), c->hooks_);
+  }
+  for (Transform* child : source.transform()->children_) {
+    const GameObject& g = *child->gameObject();
+    if (g.IsPendingDestroy() && !source.IsPendingDestroy()) continue;
+    CloneTree(g, go->transform(), ctx, g.Name());
+  }
+  return go;
+}
+
+GameObject* World::Clone(const GameObject& source, Transform* parent, bool worldPositionStays) {
+  BeginBuild();
+  GameObject* root = nullptr;
+  try {
+    CloneContext ctx;
+    root = CloneTree(source, nullptr, ctx, source.Name() + "(Clone)");
+    ctx.Resolve();  // before Awake, so the copy's hooks already see their own parts
+    Transform* t = root->transform();
+    const Transform* from = source.transform();
+    if (parent && !worldPositionStays) {
+      t->SetParent(parent, false);
+    } else {
+      t->SetLocalPosition(from->Position());
+      t->SetLocalRotation(from->Rotation());
+      t->SetLocalScale(from->LossyScale());
+      if (parent) t->SetParent(parent, true);
+    }
+  } catch (...) {
+    EndBuild();
+    throw;
+  }
+  EndBuild();
+  return root;
+}
+
 // ---------------------------------------------------------------- free functions
 
 GameObject* Instantiate(const Template& tpl, Transform* parent, bool worldPositionStays) {
@@ -543,12 +635,16 @@ GameObject* Instantiate(const Template& tpl, Transform* parent, bool worldPositi
   return root;
 }
 
-GameObject* Instantiate(const Template& tpl, Vector3 position, Quaternion rotation, Transform* parent) {
+namespace {
+// Makes the copy and places its root at a world pose in one batch, so Awake sees the final pose.
+template <class Make>
+GameObject* InstantiateAt(const std::string& name, Make make, Vector3 position, Quaternion rotation) {
   World* w = World::Current();
+  if (!w) throw std::logic_error("No World to instantiate \"" + name + "\" in");
   w->BeginBuild();
   GameObject* root = nullptr;
   try {
-    root = Instantiate(tpl, parent, false);
+    root = make();
     root->transform()->SetPositionAndRotation(position, rotation);
   } catch (...) {
     w->EndBuild();
@@ -556,6 +652,21 @@ GameObject* Instantiate(const Template& tpl, Vector3 position, Quaternion rotati
   }
   w->EndBuild();
   return root;
+}
+}  // namespace
+
+GameObject* Instantiate(const Template& tpl, Vector3 position, Quaternion rotation, Transform* parent) {
+  return InstantiateAt(tpl.name, [&] { return Instantiate(tpl, parent, false); }, position, rotation);
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+  World* w = World::Current();
+  if (!w) throw std::logic_error("No World to instantiate \"" + original.Name() + "\" in");
+  return w->Clone(original, parent, worldPositionStays);
+}
+
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+  return InstantiateAt(original.Name(), [&] { return Instantiate(original, parent, false); }, position, rotation);
 }
 
 void Destroy(Object& object, float delay) {

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class CloneContext;
 class Component;
 class GameObject;
 class Object;
@@ -72,7 +73,11 @@ class World {
   // Instantiate and scene builds defer Awake/OnEnable to the end of the outermost batch.
   void BeginBuild();
   void EndBuild();
+  void DeferAwake(GameObject& object);  // wake `object` when the current build ends
   bool Building() const { return buildDepth_ > 0; }
+
+  // Deep copy of a live hierarchy (Instantiate of an object); Refs into the source point into the copy.
+  GameObject* Clone(const GameObject& source, Transform* parent, bool worldPositionStays);
 
   // Replaces the active scene at the end of the frame: old objects torn down, the builder run as one batch.
   void RequestSceneLoad(std::string name, int buildIndex, std::function<void()> builder);
@@ -118,6 +123,7 @@ class World {
   void FreeObject(GameObject& go);
   void UnlinkComponent(Component& c);
   void LoadPendingScene();
+  GameObject* CloneTree(const GameObject& source, Transform* parent, CloneContext& ctx, std::string name);
   template <class F>
   void ForSystems(F f);
 
@@ -129,6 +135,7 @@ class World {
   HookList fixed_, update_, late_;
   std::vector<Component*> startQueue_;
   std::vector<Object*> destroyQueue_;
+  std::vector<Ref<Object>> plainDestroys_;
   std::vector<GameObject*> immediateFree_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<DelayedDestroy> delayed_;
@@ -143,6 +150,9 @@ class World {
 
 GameObject* Instantiate(const Template& tpl, Transform* parent = nullptr, bool worldPositionStays = false);
 GameObject* Instantiate(const Template& tpl, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+// Without a parent the copy takes the original's world pose; under a parent its local pose unless worldPositionStays.
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 void Destroy(Object& object, float delay = 0);
 void Destroy(Object* object, float delay = 0);  // null is ignored
 void DestroyImmediate(Object& object);

@@ -19,6 +19,7 @@ class WorldSystem {
   virtual void Tweens() {}
   virtual void LateTweens() {}
   virtual void Animate() {}
+  virtual void EffectsStep() {}   // after animators: particles and trails see this frame's final poses
   virtual void CanvasUpdate() {}
   virtual void Render() {}
   virtual void AudioStep() {}

@@ -203,3 +203,12 @@ TEST_F(LifecycleTest, FocusLossAndRegainReachActiveComponents) {
 }
 
 }  // namespace
+
+TEST_F(LifecycleTest, ComponentAddedDuringABuildToAnOlderObjectWakesWhenTheBuildEnds) {
+  GameObject* older = GameObject::Create("older");
+  hw.world().BeginBuild();
+  older->AddComponent<Probe>("p");
+  EXPECT_TRUE(log.empty());  // fields set after AddComponent are in place before Awake
+  hw.world().EndBuild();
+  EXPECT_EQ(log, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+}

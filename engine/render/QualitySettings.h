@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Quality levels by index: 0 "High", 1 "Medium", 2 "Low" (a higher index is cheaper). Process-wide; starts at 0.
+class QualitySettings {
+ public:
+  static int Level();
+  // Clamped to the known levels.
+  static void SetLevel(int level);
+  static const std::vector<std::string>& Names();
+  // The backend turns multisampling off at the lowest level.
+  static bool Multisampling() { return Level() < static_cast<int>(Names().size()) - 1; }
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+
+namespace engine {
+namespace {
+std::string g_path;
+StaticReset reset([] { g_path.clear(); });
+
+std::string DefaultPath() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pruxa";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pruxa";
+  return "pruxa-data";
+}
+
+void Fail(std::string_view what, const std::string& path) {
+  Log::Error("Files: " + std::string(what) + " " + path + ": " + std::strerror(errno));
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// The rename is only durable once the folder entry itself is on disk.
+void SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+}  // namespace
+
+const std::string& Files::PersistentDataPath() {
+  if (g_path.empty()) g_path = DefaultPath();
+  return g_path;
+}
+
+void Files::SetPersistentDataPath(std::string path) { g_path = std::move(path); }
+
+std::string Files::FullPath(std::string_view relative) {
+  return PersistentDataPath() + "/" + std::string(relative);
+}
+
+bool Files::Exists(std::string_view relative) {
+  std::error_code ec;
+  return std::filesystem::exists(FullPath(relative), ec);
+}
+
+std::optional<std::string> Files::ReadText(std::string_view relative) {
+  std::ifstream in(FullPath(relative), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::move(text).str();
+}
+
+bool Files::WriteText(std::string_view relative, std::string_view text) {
+  const std::string target = FullPath(relative);
+  const std::string folder = std::filesystem::path(target).parent_path().string();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    Log::Error("Files: cannot create " + folder + ": " + ec.message());
+    return false;
+  }
+  std::string temp = target + ".tmp-XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    Fail("cannot create a temporary file for", target);
+    return false;
+  }
+  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+  if (!ok) Fail("cannot write", temp);
+  if (::close(fd) != 0 && ok) {
+    Fail("cannot close", temp);
+    ok = false;
+  }
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+    Fail("cannot replace", target);
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+bool Files::Delete(std::string_view relative) {
+  std::error_code ec;
+  return std::filesystem::remove(FullPath(relative), ec);
+}
+
+}  // namespace engine

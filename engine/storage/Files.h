@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Text files in the persistent data folder: $XDG_DATA_HOME/pruxa, else ~/.local/share/pruxa.
+// Paths are relative to that folder and may name subfolders.
+class Files {
+ public:
+  static const std::string& PersistentDataPath();
+  // Tests point the folder at a temporary one; empty restores the default.
+  static void SetPersistentDataPath(std::string path);
+  static std::string FullPath(std::string_view relative);
+
+  static bool Exists(std::string_view relative);
+  static std::optional<std::string> ReadText(std::string_view relative);
+  // Atomic: a temporary file in the same folder is written, synced and renamed over the target, so a crash
+  // leaves the old text or the new one. False (and an error logged) when it fails.
+  static bool WriteText(std::string_view relative, std::string_view text);
+  static bool Delete(std::string_view relative);
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "game/core/RemoteConfig.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Format.h"
+
+namespace pruxa {
+
+using engine::Culture;
+using engine::Log;
+
+RemoteConfig& RemoteConfig::GetInstance() {
+  static RemoteConfig instance;
+  static bool registered = [] {
+    engine::Statics::Register([] { instance.Clear(); });
+    return true;
+  }();
+  (void)registered;
+  return instance;
+}
+
+void RemoteConfig::Clear() {
+  variables_ = {};
+  userTag_ = "NOT_TAGGED";
+}
+
+bool RemoteConfig::Init(std::string_view jsonText, std::string_view origin) {
+  nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    Log::Error(engine::Format("RemoteConfig: {0} is not a configuration object", origin));
+    return false;
+  }
+  const nlohmann::json* data = doc.contains("data") ? &doc["data"] : nullptr;
+  const nlohmann::json* keys = data && data->is_object() && data->contains("keys") ? &(*data)["keys"] : nullptr;
+  const nlohmann::json* values = data && data->is_object() && data->contains("values") ? &(*data)["values"] : nullptr;
+  if (!keys || !keys->is_array() || (values && !values->is_array())) {
+    Log::Error(engine::Format("RemoteConfig: {0} has no data.keys list", origin));
+    return false;
+  }
+  // Check everything first, so a half-bad document changes nothing.
+  for (const auto& k : *keys)
+    if (!k.is_string()) {
+      Log::Error(engine::Format("RemoteConfig: {0} has a key that is not text", origin));
+      return false;
+    }
+  if (doc.contains("tag") && doc["tag"].is_string()) userTag_ = doc["tag"].get<std::string>();
+  for (size_t i = 0; i < keys->size(); ++i) {
+    std::optional<std::string> value;
+    if (values && i < values->size()) {
+      const auto& v = (*values)[i];
+      if (v.is_string()) value = v.get<std::string>();
+      else if (!v.is_null()) value = v.dump();  // numbers and flags written bare still read as their text
+    }
+    variables_[(*keys)[i].get<std::string>()] = std::move(value);
+  }
+  return true;
+}
+
+bool RemoteConfig::InitFromFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error(engine::Format("RemoteConfig: cannot read {0}", path));
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Init(text.str(), path);
+}
+
+std::optional<std::string> RemoteConfig::Get(std::string_view key, std::optional<std::string> defaultValue) const {
+  const auto* v = variables_.Find(std::string(key));
+  if (!v || !*v) return defaultValue;
+  return **v;
+}
+
+int RemoteConfig::GetInt(std::string_view key, int defaultValue) const {
+  auto text = Get(key);
+  if (!text) return defaultValue;
+  return Culture::ParseInt(*text).value_or(defaultValue);
+}
+
+bool RemoteConfig::GetBool(std::string_view key, bool defaultValue) const {
+  auto text = Get(key);
+  if (!text) return defaultValue;
+  return Culture::ParseBool(*text).value_or(defaultValue);
+}
+
+float RemoteConfig::GetFloat(std::string_view key, float defaultValue) const {
+  auto text = Get(key);
+  if (!text) return defaultValue;
+  return Culture::ParseFloat(*text).value_or(defaultValue);
+}
+
+std::vector<std::string> RemoteConfig::GetKeys() const {
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : variables_) keys.push_back(k);
+  return keys;
+}
+
+}  // namespace pruxa

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture2D.h"
+#include "tests/support/HeadlessWorld.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+#include <stb/stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+using namespace engine;
+
+namespace {
+
+TEST(Texture2D, EncodesToAPngWithTheTopRowFirst) {
+  Texture2D tex(3, 2);
+  tex.SetPixel(0, 0, Color32(255, 0, 0, 255));    // bottom-left
+  tex.SetPixel(2, 1, Color32(0, 0, 255, 128));    // top-right
+  std::vector<uint8_t> png = tex.EncodeToPng();
+  ASSERT_GT(png.size(), 8u);
+
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &n, 4);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(w, 3);
+  EXPECT_EQ(h, 2);
+  auto at = [&](int x, int yFromTop) {
+    const unsigned char* p = data + (yFromTop * w + x) * 4;
+    return Color32(p[0], p[1], p[2], p[3]);
+  };
+  EXPECT_EQ(at(0, 1), Color32(255, 0, 0, 255));
+  EXPECT_EQ(at(2, 0), Color32(0, 0, 255, 128));
+  EXPECT_EQ(at(1, 0), Color32(0, 0, 0, 0));
+  stbi_image_free(data);
+}
+
+TEST(Texture2D, PixelAccessStaysInsideTheImage) {
+  engine::test::HeadlessWorld hw;
+  Texture2D tex(2, 2);
+  tex.SetPixel(5, 5, Color32(1, 2, 3, 4));  // ignored
+  tex.SetPixel(1, 1, Color32(9, 9, 9, 9));
+  EXPECT_EQ(tex.GetPixel(7, 7), Color32(9, 9, 9, 9)) << "reads clamp to the edge";
+  tex.SetPixels(std::vector<Color32>(3));
+  EXPECT_EQ(tex.GetPixel(1, 1), Color32(9, 9, 9, 9)) << "a wrong-sized array is refused";
+  hw.ExpectLog(LogLevel::Error, "3 pixels for a 2x2 texture");
+  Texture2D tiny(0, -4);
+  EXPECT_EQ(tiny.Width(), 1);
+  EXPECT_EQ(tiny.Height(), 1);
+}
+
+}  // namespace

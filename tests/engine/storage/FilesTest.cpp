@@ -1,0 +1,69 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/Files.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace engine {
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  test::HeadlessWorld h;
+
+  static int Entries() {
+    int n = 0;
+    for (auto it = std::filesystem::recursive_directory_iterator(Files::PersistentDataPath());
+         it != std::filesystem::recursive_directory_iterator(); ++it)
+      ++n;
+    return n;
+  }
+};
+
+TEST_F(FilesTest, WriteReadReplaceDelete) {
+  EXPECT_EQ(Files::ReadText("save.json"), std::nullopt);
+  EXPECT_FALSE(Files::Exists("save.json"));
+  const std::string binary("a\0b\xff\n", 5);
+  ASSERT_TRUE(Files::WriteText("save.json", binary));
+  EXPECT_EQ(Files::ReadText("save.json"), binary);
+  ASSERT_TRUE(Files::WriteText("save.json", ""));
+  EXPECT_EQ(Files::ReadText("save.json"), "");
+  ASSERT_TRUE(Files::WriteText("queue/events.jsonl", "x"));  // folders are made on the way
+  EXPECT_EQ(Files::ReadText("queue/events.jsonl"), "x");
+  EXPECT_TRUE(Files::Delete("save.json"));
+  EXPECT_FALSE(Files::Exists("save.json"));
+  EXPECT_FALSE(Files::Delete("save.json"));
+  EXPECT_EQ(Entries(), 2);  // no temporary file is left beside the targets
+}
+
+// A target that cannot be replaced (a folder stands there) fails, says so and leaves no temporary file.
+TEST_F(FilesTest, FailedWriteSaysSoAndLeavesNothing) {
+  ASSERT_TRUE(Files::WriteText("slot/keep.txt", "x"));
+  EXPECT_FALSE(Files::WriteText("slot", "new"));
+  h.ExpectLog(LogLevel::Error, "Files: cannot replace");
+  EXPECT_EQ(Files::ReadText("slot/keep.txt"), "x");
+  EXPECT_EQ(Entries(), 2);
+}
+
+TEST_F(FilesTest, DefaultFolderFollowsXdgDataHome) {
+  Files::SetPersistentDataPath("");
+  const char* old = std::getenv("XDG_DATA_HOME");
+  std::string saved = old ? old : "";
+  ::setenv("XDG_DATA_HOME", "/x/data", 1);
+  EXPECT_EQ(Files::PersistentDataPath(), "/x/data/pruxa");
+  Files::SetPersistentDataPath("");
+  ::unsetenv("XDG_DATA_HOME");
+  if (const char* home = std::getenv("HOME")) {
+    EXPECT_EQ(Files::PersistentDataPath(), std::string(home) + "/.local/share/pruxa");
+  }
+  Files::SetPersistentDataPath("");
+  if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace engine
