@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -70,6 +72,14 @@ struct PairFilter : btOverlapFilterCallback {
     return s;
   }
 
+  // Compound children filter by their own layers; shapes without a collider (query probes) always pass.
+  static bool ChildLayersTouch(const btCollisionShape* s0, const btCollisionShape* s1) {
+    auto* a = static_cast<const Collider*>(s0->getUserPointer());
+    auto* b = static_cast<const Collider*>(s1->getUserPointer());
+    if (!a || !b || !a->physics_) return true;
+    return a->physics_->PassesLayers(1u << a->layer_, 1u << b->layer_);
+  }
+
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     const Side a = SideOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const Side b = SideOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
@@ -128,6 +138,8 @@ PhysicsWorld::PhysicsWorld(World& world) : WorldSystem(world), bt_(std::make_uni
   bt_->world.setGravity(ToBt(gravity_));
   // Static objects never move on their own: only colliders synced after a script write update their bounds.
   bt_->world.setForceUpdateAllAabbs(false);
+  gCompoundChildShapePairCallback = &PairFilter::ChildLayersTouch;
+  gCompoundCompoundChildShapePairCallback = &PairFilter::ChildLayersTouch;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -281,6 +293,7 @@ void PhysicsWorld::AssignCollider(Collider& c) {
   const Transform& t = *c.transform();
   c.scale_ = t.LossyScale();
   c.shape_ = c.MakeShape(c.scale_);
+  c.shape_->setUserPointer(&c);
   c.shapeDirty_ = false;
   c.layer_ = c.gameObject()->Layer();
   c.version_ = t.Version();

@@ -189,6 +189,22 @@ TEST(Rigidbody, CompoundOfChildCollidersLandsOnItsLowestPart) {
   EXPECT_NEAR(leg->transform()->Position().y, 0.25f, 0.01f);
 }
 
+TEST(Rigidbody, CompoundChildrenFilterByTheirOwnLayers) {
+  PhysicsScene s;
+  PhysicsScene::Floor();
+  Physics::IgnoreLayerCollision(8, 0);
+  auto* root = GameObject::Create("Root");
+  root->transform()->SetPosition({0, 3, 0});
+  root->AddComponent<Rigidbody>()->SetConstraints(kFreezeRotation);
+  auto* foot = GameObject::Create("Foot", root->transform());
+  foot->SetLayer(8);
+  foot->transform()->SetLocalPosition({0, -1, 0});
+  foot->AddComponent<SphereCollider>()->SetRadius(0.25f);
+  GameObject::Create("Torso", root->transform())->AddComponent<BoxCollider>();
+  s.hw.Step(150);
+  EXPECT_NEAR(root->transform()->Position().y, 0.5f, 0.01f) << "the foot sinks through, the torso lands";
+}
+
 TEST(Rigidbody, CollidersAddedAndRemovedAtRunTime) {
   PhysicsScene s;
   BoxCollider* floor = PhysicsScene::Floor();
