@@ -19,14 +19,17 @@ void Localize::OnLocalize(bool force) {
   appliedSerial_ = serial;
   if (term_.empty()) return;
   std::optional<Localization::Resolved> r = Localization::Resolve(term_);
-  if (!r) {
+  std::string text = term_;  // a missing term shows its key, so the gap is visible on screen
+  bool rightToLeft = false;
+  if (r) {
+    text = std::move(r->text);
+    rightToLeft = r->rightToLeft;
+  } else {
     Localization::WarnMissing(term_);
-    return;
   }
-  std::string text = std::move(r->text);
   if (auto* params = GetComponent<LocalizationParams>()) text = params->Apply(text);
-  if (r->rightToLeft) text = Localization::FixRtl(text);
-  if (auto* target = GetComponent<LocalizeTarget>()) target->SetLocalizedText(text, r->rightToLeft);
+  if (rightToLeft) text = Localization::FixRtl(text);
+  if (auto* target = GetComponent<LocalizeTarget>()) target->SetLocalizedText(text, rightToLeft);
 }
 
 void Localize::OnEnable() {

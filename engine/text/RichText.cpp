@@ -1,5 +1,6 @@
 #include "engine/text/RichText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -104,13 +105,23 @@ class Parser {
   void Break() { runs_.push_back(TextRun{TextRunKind::LineBreak, {}, Current(), {}}); }
 
   bool Tag(std::string_view tag) {
-    if (tag == "b") return ++bold_, true;
-    if (tag == "i") return ++italic_, true;
-    if (tag == "/b") return bold_ = bold_ > 0 ? bold_ - 1 : 0, true;
-    if (tag == "/i") return italic_ = italic_ > 0 ? italic_ - 1 : 0, true;
-    if (tag == "br") return Break(), true;
-    if (tag == "/color") return Pop(colors_), true;
-    if (tag == "/size") return Pop(sizes_), true;
+    if (tag == "b" || tag == "/b") {
+      bold_ = std::max(0, bold_ + (tag == "b" ? 1 : -1));
+      return true;
+    }
+    if (tag == "i" || tag == "/i") {
+      italic_ = std::max(0, italic_ + (tag == "i" ? 1 : -1));
+      return true;
+    }
+    if (tag == "br") {
+      Break();
+      return true;
+    }
+    if (tag == "/color" || tag == "/size") {
+      if (tag == "/color" && colors_.size() > 1) colors_.pop_back();
+      if (tag == "/size" && sizes_.size() > 1) sizes_.pop_back();
+      return true;
+    }
     if (tag.starts_with("color=")) {
       std::optional<Color> color = Color::FromHtml(Unquote(tag.substr(6)));
       if (!color) return false;
@@ -128,11 +139,6 @@ class Parser {
     }
     if (tag.starts_with("sprite")) return Sprite(tag);
     return false;
-  }
-
-  template <class T>
-  static void Pop(std::vector<T>& stack) {
-    if (stack.size() > 1) stack.pop_back();
   }
 
   bool Sprite(std::string_view tag) {

@@ -16,6 +16,13 @@ class TextMeasurer {
   virtual float LineHeight(const TextStyle& style) = 0;
 };
 
+// One laid-out line: its runs in drawing order, its width and its height.
+struct TextLine {
+  std::vector<TextRun> runs;
+  float width = 0;
+  float height = 0;
+};
+
 struct TextSize {
   float width = 0;   // the widest line
   float height = 0;  // the lines' heights added up
@@ -34,8 +41,12 @@ class TextMetrics {
 
   static float Advance(char32_t cp, const TextStyle& style);
   static float LineHeight(const TextStyle& style);
-  static TextSize Measure(std::string_view text, const TextStyle& style, bool richText = true);
-  static TextSize Measure(const std::vector<TextRun>& runs);
+  // With a wrap width above 0, lines also break where the next character would pass it: after a space (the
+  // spaces at the break are dropped), around characters of scripts written without spaces, and inside a
+  // word that is wider than the line.
+  static std::vector<TextLine> Layout(const std::vector<TextRun>& runs, float wrapWidth = 0);
+  static TextSize Measure(std::string_view text, const TextStyle& style, bool richText = true, float wrapWidth = 0);
+  static TextSize Measure(const std::vector<TextRun>& runs, float wrapWidth = 0);
 };
 
 }  // namespace engine

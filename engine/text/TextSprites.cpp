@@ -3,6 +3,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Statics.h"
 
+// The reader's inlined code warns where it is used, not where it is included, so this file keeps the waiver.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 // Static, so another user of the reader elsewhere cannot clash with these symbols; only the header is read.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -14,6 +18,9 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"
 #pragma GCC diagnostic ignored "-Wsign-compare"
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #endif
 #include <stb/stb_image.h>
 #if defined(__GNUC__)
