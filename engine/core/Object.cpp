@@ -15,8 +15,9 @@ struct Table {
   size_t live = 0;
 };
 Table& T() {
-  static Table t;
-  return t;
+  // Never destroyed: assets held by other statics release their slots during exit, in any order.
+  static Table* t = new Table;
+  return *t;
 }
 }  // namespace
 
