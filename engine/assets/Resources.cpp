@@ -57,15 +57,6 @@ std::string LastSegment(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-bool ReadFile(const std::string& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
-}
-
 const DataType* FindDataType(const std::type_info& type) {
   for (auto& d : Reg().dataTypes)
     if (*d.type == type) return &d;
@@ -204,6 +195,23 @@ void Resources::UnloadAsset(Object& asset) {
         return;
       }
   }
+}
+
+bool Resources::IsDataType(std::string_view type) { return FindDataType(type) != nullptr; }
+
+std::unique_ptr<Object> Resources::ReadDataAsset(std::string_view type, const std::string& file,
+                                                 const std::string& text) {
+  const DataType* dt = FindDataType(type);
+  return dt ? ReadData(file, text, *dt->type) : nullptr;
+}
+
+bool Resources::ReadFile(const std::string& file, std::string& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
 }
 
 void Resources::SetRoot(std::string folder) { C().root = std::move(folder); }

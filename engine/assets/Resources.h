@@ -19,7 +19,7 @@ class GameObject;
 // Assets by path under the assets folder, without extension ("Levels/LevelList"). Load<T> looks first at the
 // templates and assets registered in code, then at files: <path>.json or <path>.txt as TextAsset, <path>.json
 // as a data-asset type (the one its "$type" names, or T), other extensions through registered file types. A loaded object is cached until UnloadAsset or the
-// next Statics::ResetAll; a miss returns null without a log (callers log their own lines) and is not cached.
+// next Statics::ResetAll; a miss returns null with an error naming the path and is not cached.
 // A data file that does not parse is an error naming the file. Registrations are program content: they
 // survive Statics::ResetAll.
 class Resources {
@@ -48,6 +48,13 @@ class Resources {
 
   static void SetRoot(std::string folder);
   static const std::string& Root();
+
+  // For loads that read the file themselves: a data file's text as the registered data-asset type named
+  // `type` (or the one its "$type" names), uncached; null when it cannot be read as such.
+  static bool IsDataType(std::string_view type);
+  // A whole file's bytes; false when it cannot be opened. Safe on any thread.
+  static bool ReadFile(const std::string& file, std::string& out);
+  static std::unique_ptr<Object> ReadDataAsset(std::string_view type, const std::string& file, const std::string& text);
 
  private:
   using IsA = bool (*)(Object*);
