@@ -177,8 +177,7 @@ TEST_F(LocalizationTest, FallbackLanguageStandsInForAMissingTranslation) {
 
   source_->SetFallbackLanguage("");
   Label none = Make("NEW");
-  EXPECT_EQ(none.text->text, "editor text");
-  EXPECT_EQ(none.text->writes, 0);
+  EXPECT_EQ(none.text->text, "NEW");  // no translation anywhere: the key shows
 }
 
 TEST_F(LocalizationTest, MissingTermShowsItsKeyAndWarnsOnce) {
@@ -189,11 +188,11 @@ TEST_F(LocalizationTest, MissingTermShowsItsKeyAndWarnsOnce) {
   EXPECT_EQ(hw_.log().Count(LogLevel::Warning, "\"AD IS NOT READY!\""), 1);
   EXPECT_EQ(hw_.log().Count(LogLevel::Warning, "\"YOU\""), 1);
 
-  // A Localize with no translation leaves the text alone; two texts, one warning.
+  // A Localize with no translation shows the key; two texts, one warning.
   Label a = Make("GONE");
   Label b = Make("GONE");
-  EXPECT_EQ(a.text->text, "editor text");
-  EXPECT_EQ(b.text->writes, 0);
+  EXPECT_EQ(a.text->text, "GONE");
+  EXPECT_EQ(b.text->text, "GONE");
   Localization::SetCurrentLanguage("Chinese");
   EXPECT_EQ(hw_.log().Count(LogLevel::Warning, "\"GONE\""), 1);
   EXPECT_EQ(hw_.log().Errors(), 0);
