@@ -1,18 +1,21 @@
-// The pruxa program. Until the window exists it boots headless: builds a world, runs a few frames, exits.
-#include <cstdio>
-#include <cstring>
+// The pruxa program: the game in its window, or headless with --headless.
+#include <iostream>
+#include <string>
+#include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/window/RunOptions.h"
+#include "engine/window/Runner.h"
+#include "game/content/GameScene.h"
 
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  engine::World world;
-  engine::GameObject::Create("Main Camera");
-  const int frames = 60;
-  for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
-  std::printf("pruxa: headless boot ran %d frames with %zu objects; the window is not built yet\n", frames,
-              world.ObjectCount());
-  return 0;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const auto options = engine::ParseRunOptions(args, &error);
+  if (!options) {
+    std::cerr << "pruxa: " << error << "\n" << engine::RunUsage();
+    return 2;
+  }
+  engine::Runner::Hooks hooks;
+  hooks.build = [](engine::World& world) { pruxa::BuildGameWorld(world); };
+  return engine::Runner::Run(*options, hooks, std::cout, std::cerr);
 }

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class RectTransform;
 class Scene;
 class Transform;
 class World;
@@ -23,6 +24,11 @@ class GameObject final : public Object {
   // The same with a Transform subclass as its transform (RectTransform for UI objects).
   template <class TTransform>
   static GameObject* CreateWith(std::string name, Transform* parent = nullptr);
+  // A UI object (RectTransform); needs engine/ui/RectTransform.h where it is called.
+  template <class TRect = RectTransform>
+  static GameObject* CreateUi(std::string name = "GameObject", Transform* parent = nullptr) {
+    return CreateWith<TRect>(std::move(name), parent);
+  }
 
   Transform* transform() const { return transform_; }
   World& world() const { return *world_; }

@@ -623,7 +623,9 @@ GameObject* Instantiate(const Template& tpl, Transform* parent, bool worldPositi
   w->BeginBuild();
   GameObject* root = nullptr;
   try {
-    root = GameObject::Create(tpl.name.empty() ? "GameObject" : tpl.name);
+    std::string name = tpl.name.empty() ? "GameObject" : tpl.name;
+    root = tpl.rootTransform ? World::CreateObject(std::move(name), tpl.rootTransform(), nullptr)
+                             : GameObject::Create(std::move(name));
     if (tpl.build) tpl.build(*root);
     root->SetName(root->Name() + "(Clone)");
     if (parent) root->transform()->SetParent(parent, worldPositionStays);

@@ -26,6 +26,7 @@ class Transform;
 struct Template {
   std::string name;
   std::function<void(GameObject& root)> build;
+  std::unique_ptr<Transform> (*rootTransform)() = nullptr;  // set for UI templates: the root's transform type
 };
 
 // Owns the loaded scene, the persistent objects, time, routines and the module systems, and runs the frame.

@@ -1,0 +1,468 @@
+#include "engine/window/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/fx/LineRenderer.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/TrailRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitive.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/window/Gl.h"
+
+namespace engine {
+
+namespace {
+
+// Light and fog per vertex: the software rasteriser spends its time per pixel, and primitives are smooth enough.
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormal;
+uniform mat4 uView;
+uniform mat4 uProj;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform int uAmbientMode;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform int uFogMode;
+uniform vec3 uFogParams;
+out vec3 vLight;
+out float vFog;
+out vec2 vUv;
+void main() {
+  vec4 view = uView * (uModel * vec4(aPos, 1.0));
+  vLight = vec3(1.0);
+  if (uLit != 0) {
+    vec3 n = normalize(uNormal * aNormal);
+    vec3 ambient = uAmbientSky;
+    if (uAmbientMode != 3) {
+      ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+    }
+    vLight = ambient + uLightColor * max(dot(n, -uLightDir), 0.0);
+  }
+  float d = length(view.xyz);
+  vFog = 1.0;
+  if (uFogMode == 1) vFog = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-5);
+  else if (uFogMode == 2) vFog = exp(-uFogParams.x * d);
+  else if (uFogMode == 3) { float e = uFogParams.x * d; vFog = exp(-e * e); }
+  vFog = clamp(vFog, 0.0, 1.0);
+  vUv = aUv;
+  gl_Position = uProj * view;
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec3 vLight;
+in float vFog;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform int uHasTex;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+  vec4 base = uHasTex != 0 ? texture(uTex, vUv) * uColor : uColor;
+  fragColor = vec4(mix(uFogColor, base.rgb * vLight, vFog), base.a);
+}
+)";
+
+constexpr int64_t kKeepUnused = 120;  // frames a GPU copy outlives its last use (its source may be gone)
+
+Matrix4x4 ModelOf(const Transform& t) { return Matrix4x4::TRS(t.Position(), t.Rotation(), t.LossyScale()); }
+
+void SetColor3(int location, Color c, float scale = 1.0f) { glUniform3f(location, c.r * scale, c.g * scale, c.b * scale); }
+
+bool Unlit(const Material& m) {
+  const std::string& s = m.ShaderName();
+  return s.rfind("Unlit", 0) == 0 || s.rfind("UI", 0) == 0 || s.rfind("Sprites", 0) == 0;
+}
+
+bool Visible(const Camera& camera, const Component& c) {
+  return camera.CullingMask().Contains(c.gameObject()->Layer());
+}
+
+}  // namespace
+
+struct GlRenderer::Draw {
+  Renderer* renderer;
+  Mesh* mesh;
+  Material* material;
+  Matrix4x4 model;
+  float distance;
+};
+
+GlRenderer::GlRenderer() {
+  program_ = CompileGlProgram(kVertex, kFragment);
+  auto at = [&](const char* name) { return glGetUniformLocation(program_, name); };
+  u_ = {at("uModel"),       at("uNormal"),         at("uView"),          at("uProj"),       at("uColor"),
+        at("uTex"),         at("uLit"),            at("uLightDir"),      at("uLightColor"), at("uAmbientMode"),
+        at("uAmbientSky"),  at("uAmbientEquator"), at("uAmbientGround"), at("uFogMode"),    at("uFogColor"),
+        at("uFogParams"), at("uHasTex")};
+}
+
+GlRenderer::~GlRenderer() {
+  for (auto& [id, m] : meshes_) Release(m);
+  for (auto& [id, t] : textures_) Release(t);
+  glDeleteProgram(program_);
+}
+
+void GlRenderer::Release(GpuMesh& m) {
+  glDeleteBuffers(1, &m.vbo);
+  glDeleteBuffers(1, &m.ebo);
+  glDeleteVertexArrays(1, &m.vao);
+}
+
+void GlRenderer::Release(GpuTexture& t) {
+  glDeleteTextures(1, &t.texture);
+  if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);
+  if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+}
+
+GlRenderer::GpuMesh* GlRenderer::MeshOf(Mesh& mesh) {
+  GpuMesh& g = meshes_[mesh.Id()];
+  g.used = frame_;
+  if (g.version == mesh.Version()) return g.count ? &g : nullptr;
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ebo);
+  }
+  g.version = mesh.Version();
+  const auto& v = mesh.Vertices();
+  const auto& n = mesh.Normals();
+  const auto& uv = mesh.Uv();
+  std::vector<float> data;
+  data.reserve(v.size() * 8);
+  for (size_t i = 0; i < v.size(); ++i) {
+    const Vector3 nn = i < n.size() ? n[i] : Vector3::Up();
+    const Vector2 tt = i < uv.size() ? uv[i] : Vector2(0, 0);
+    data.insert(data.end(), {v[i].x, v[i].y, v[i].z, nn.x, nn.y, nn.z, tt.x, tt.y});
+  }
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)),
+               mesh.Indices().data(), GL_STATIC_DRAW);
+  const GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+  g.count = static_cast<int>(mesh.Indices().size());
+  return g.count ? &g : nullptr;
+}
+
+unsigned GlRenderer::TextureOf(const Texture* texture) {
+  if (!texture) return 0;
+  if (auto* rt = dynamic_cast<const RenderTexture*>(texture)) {
+    GpuTexture* g = TargetOf(const_cast<RenderTexture&>(*rt));
+    return g ? g->texture : 0;
+  }
+  auto* t2 = dynamic_cast<const Texture2D*>(texture);
+  if (!t2) return 0;
+  GpuTexture& g = textures_[t2->Id()];
+  g.used = frame_;
+  if (!g.texture) {
+    glGenTextures(1, &g.texture);
+    glBindTexture(GL_TEXTURE_2D, g.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  if (g.version != t2->ApplyCount()) {
+    g.version = t2->ApplyCount();
+    glBindTexture(GL_TEXTURE_2D, g.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows bottom-up match GL's texture origin.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->Width(), t2->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t2->Pixels().data());
+  }
+  return g.texture;
+}
+
+GlRenderer::GpuTexture* GlRenderer::TargetOf(RenderTexture& texture) {
+  GpuTexture& g = textures_[texture.Id()];
+  g.used = frame_;
+  if (g.framebuffer) return &g;
+  glGenTextures(1, &g.texture);
+  glBindTexture(GL_TEXTURE_2D, g.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glGenRenderbuffers(1, &g.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, g.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.Width(), texture.Height());
+  glGenFramebuffers(1, &g.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.depth);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return &g;
+}
+
+void GlRenderer::Collect() {
+  auto sweep = [&](auto& cache) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (frame_ - it->second.used < kKeepUnused) {
+        ++it;
+        continue;
+      }
+      Release(it->second);
+      it = cache.erase(it);
+    }
+  };
+  sweep(meshes_);
+  sweep(textures_);
+}
+
+void GlRenderer::RenderWorld(World& world, const Viewport& screen) {
+  world.MakeCurrent();
+  ++frame_;
+  drawCalls_ = 0;
+  std::vector<Camera*> cameras = RenderSystem::Current().Cameras();
+  // Render textures first, then the screen; each group by depth, ties in enable order.
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
+    const bool ta = a->TargetTexture() != nullptr, tb = b->TargetTexture() != nullptr;
+    if (ta != tb) return ta;
+    return a->Depth() < b->Depth();
+  });
+  if (QualitySettings::Multisampling()) glEnable(GL_MULTISAMPLE);
+  else glDisable(GL_MULTISAMPLE);
+  for (Camera* c : cameras)
+    if (c->IsActiveAndEnabled()) RenderCamera(world, *c, screen);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (frame_ % 60 == 0) Collect();
+}
+
+void GlRenderer::Clear(Camera& camera) {
+  const CameraClearFlags flags = camera.ClearFlags();
+  if (flags == CameraClearFlags::Nothing) return;
+  if (flags == CameraClearFlags::Depth) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  const Color bg = camera.BackgroundColor();
+  glClearColor(bg.r, bg.g, bg.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Material* sky = flags == CameraClearFlags::Skybox ? RenderSettings::Skybox() : nullptr;
+  if (!sky) return;
+  // The sky is a vertical gradient between the skybox material's top and bottom colours.
+  const Color top = sky->HasProperty("_TopColor") ? sky->GetColor("_TopColor") : sky->GetColor();
+  const Color bottom = sky->HasProperty("_BottomColor") ? sky->GetColor("_BottomColor") : RenderSettings::AmbientEquatorColor();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  batch_.Begin(Matrix4x4::Identity());
+  batch_.SetTexture(0);
+  batch_.Quad({-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, bottom, bottom, top, top);
+  batch_.Flush();
+}
+
+void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& screen) {
+  if (RenderTexture* target = camera.TargetTexture()) {
+    GpuTexture* g = TargetOf(*target);
+    glBindFramebuffer(GL_FRAMEBUFFER, g->framebuffer);
+    glViewport(0, 0, target->Width(), target->Height());
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(screen.x, screen.y, screen.width, screen.height);
+    glScissor(screen.x, screen.y, screen.width, screen.height);
+    glEnable(GL_SCISSOR_TEST);  // a clear must not paint the letterbox bars
+  }
+  Clear(camera);
+
+  const Vector3 eye = camera.transform()->Position();
+  std::vector<Draw> opaque, transparent;
+  for (Renderer* r : RenderSystem::Current().Renderers()) {
+    if (!r->IsActiveAndEnabled() || !Visible(camera, *r)) continue;
+    Mesh* mesh = nullptr;
+    if (dynamic_cast<MeshRenderer*>(r)) {
+      if (auto* f = r->gameObject()->GetComponent<MeshFilter>()) mesh = f->SharedMesh();
+    } else if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+      mesh = s->SharedMesh();
+    } else if (dynamic_cast<SpriteRenderer*>(r)) {
+      mesh = Mesh::Builtin(PrimitiveType::Quad);
+    }
+    if (!mesh) continue;
+    Material* m = r->SharedMaterial();
+    if (!m) m = DefaultMaterial();
+    Matrix4x4 model = ModelOf(*r->transform());
+    if (auto* s = dynamic_cast<SpriteRenderer*>(r)) {
+      if (!s->Sprite()) continue;
+      const Vector2 size = s->Sprite()->Size();
+      model = model * Matrix4x4::Scale({size.x, size.y, 1.0f});
+    }
+    const float d = (r->transform()->Position() - eye).Magnitude();
+    Draw draw{r, mesh, m, model, d};
+    const bool clear = m->IsTransparent() || (dynamic_cast<SpriteRenderer*>(r) && static_cast<SpriteRenderer*>(r)->Color().a < 1);
+    (clear ? transparent : opaque).push_back(draw);
+  }
+  // Near first, so the depth test rejects hidden pixels before shading them.
+  std::stable_sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+  std::stable_sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) {
+    if (a.material->RenderQueue() != b.material->RenderQueue()) return a.material->RenderQueue() < b.material->RenderQueue();
+    return a.distance > b.distance;
+  });
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // front faces wind clockwise in the left-handed scene
+  DrawMeshes(opaque, camera);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawMeshes(transparent, camera);
+  glDisable(GL_CULL_FACE);
+  DrawEffects(world, camera, camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawMeshes(const std::vector<Draw>& draws, const Camera& camera) {
+  if (draws.empty()) return;
+  glUseProgram(program_);
+  const Matrix4x4 view = camera.WorldToCameraMatrix();
+  const Matrix4x4 proj = camera.ProjectionMatrix();
+  glUniformMatrix4fv(u_.view, 1, GL_FALSE, &view.Glm()[0][0]);
+  glUniformMatrix4fv(u_.proj, 1, GL_FALSE, &proj.Glm()[0][0]);
+  glUniform1i(u_.tex, 0);
+  Light* light = Light::FirstDirectional();
+  if (light) {
+    const Vector3 dir = light->transform()->Forward().Normalized();
+    glUniform3f(u_.lightDir, dir.x, dir.y, dir.z);
+    SetColor3(u_.lightColor, light->Color(), light->Intensity());
+  } else {
+    glUniform3f(u_.lightDir, 0, -1, 0);
+    glUniform3f(u_.lightColor, 0, 0, 0);
+  }
+  const RenderSettingsValues& rs = RenderSettings::Values();
+  const float ai = rs.ambientIntensity;
+  glUniform1i(u_.ambientMode, static_cast<int>(rs.ambientMode));
+  SetColor3(u_.ambientSky, rs.ambientSkyColor, ai);
+  SetColor3(u_.ambientEquator, rs.ambientEquatorColor, ai);
+  SetColor3(u_.ambientGround, rs.ambientGroundColor, ai);
+  glUniform1i(u_.fogMode, rs.fog ? static_cast<int>(rs.fogMode) : 0);
+  SetColor3(u_.fogColor, rs.fogColor);
+  glUniform3f(u_.fogParams, rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
+
+  for (const Draw& d : draws) {
+    GpuMesh* g = MeshOf(*d.mesh);
+    if (!g) continue;
+    Color color = d.material->GetColor();
+    Texture* tex = d.material->MainTexture();
+    if (auto* s = dynamic_cast<SpriteRenderer*>(d.renderer)) {
+      color = color * s->Color();
+      tex = s->Sprite()->Texture();
+    }
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model.Glm())));
+    glUniformMatrix4fv(u_.model, 1, GL_FALSE, &d.model.Glm()[0][0]);
+    glUniformMatrix3fv(u_.normal, 1, GL_FALSE, &normal[0][0]);
+    glUniform4f(u_.color, color.r, color.g, color.b, color.a);
+    glUniform1i(u_.lit, Unlit(*d.material) || dynamic_cast<SpriteRenderer*>(d.renderer) ? 0 : 1);
+    glActiveTexture(GL_TEXTURE0);
+    const unsigned t = TextureOf(tex);
+    glBindTexture(GL_TEXTURE_2D, t ? t : batch_.WhiteTexture());
+    glUniform1i(u_.hasTex, t ? 1 : 0);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawEffects(World& world, const Camera& camera, const Matrix4x4& viewProj) {
+  const Transform* ct = camera.transform();
+  const Vector3 eye = ct->Position(), right = ct->Right(), up = ct->Up();
+  batch_.Begin(viewProj);
+  batch_.SetTexture(0);
+  // A camera-facing strip through points, widths and colours given per point.
+  auto strip = [&](int count, auto point, auto width, auto color) {
+    for (int i = 0; i + 1 < count; ++i) {
+      const Vector3 a = point(i), b = point(i + 1);
+      const Vector3 dir = b - a;
+      Vector3 sa = Vector3::Cross(dir, eye - a).Normalized() * (width(i) * 0.5f);
+      Vector3 sb = Vector3::Cross(dir, eye - b).Normalized() * (width(i + 1) * 0.5f);
+      batch_.Quad(a - sa, a + sa, b + sb, b - sb, color(i), color(i), color(i + 1), color(i + 1));
+    }
+  };
+  for (Renderer* r : RenderSystem::Current().Renderers()) {
+    if (!r->IsActiveAndEnabled() || !Visible(camera, *r)) continue;
+    const Color tint = r->SharedMaterial() ? r->SharedMaterial()->GetColor() : Color::White();
+    if (auto* line = dynamic_cast<LineRenderer*>(r)) {
+      const int n = line->PositionCount();
+      const float last = static_cast<float>(std::max(n - 1, 1));
+      strip(
+          n, [&](int i) { return line->WorldPosition(i); },
+          [&](int i) { return Mathf::Lerp(line->StartWidth(), line->EndWidth(), static_cast<float>(i) / last); },
+          [&](int i) { return Color::Lerp(line->StartColor(), line->EndColor(), static_cast<float>(i) / last) * tint; });
+    } else if (auto* trail = dynamic_cast<TrailRenderer*>(r)) {
+      const int n = trail->PositionCount();
+      const float last = static_cast<float>(std::max(n - 1, 1));
+      // Oldest first in storage; t runs from 0 at the newest point to 1 at the oldest.
+      auto t = [&](int i) { return 1.0f - static_cast<float>(i) / last; };
+      strip(
+          n, [&](int i) { return trail->GetPosition(i); }, [&](int i) { return trail->WidthAt(t(i)); },
+          [&](int i) { return trail->ColorAt(t(i)) * tint; });
+    }
+  }
+  world.ForEachObject(
+      [&](GameObject& g) {
+        if (!camera.CullingMask().Contains(g.Layer())) return;
+        for (ParticleSystem* ps : g.GetComponents<ParticleSystem>()) {
+          if (!ps->IsActiveAndEnabled() || ps->ParticleCount() == 0) continue;
+          const bool local = ps->Main().simulationSpace == ParticleSystemSimulationSpace::Local;
+          const Matrix4x4 model = ModelOf(*ps->transform());
+          for (const Particle& p : ps->Particles()) {
+            const Vector3 c = local ? model.MultiplyPoint3x4(p.position) : p.position;
+            const Vector3 hr = right * (p.size * 0.5f), hu = up * (p.size * 0.5f);
+            batch_.Quad(c - hr - hu, c + hr - hu, c + hr + hu, c - hr + hu, p.color);
+          }
+        }
+      },
+      false);
+  batch_.Flush();
+}
+
+void GlRenderer::BeginOverlay(const Viewport& screen, int logicalWidth, int logicalHeight) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(screen.x, screen.y, screen.width, screen.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  batch_.Begin(Matrix4x4::Ortho(0, static_cast<float>(logicalWidth), 0, static_cast<float>(logicalHeight), -1, 1));
+  batch_.SetTexture(0);
+}
+
+}  // namespace engine

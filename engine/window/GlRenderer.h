@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/window/GlBatch.h"
+#include "engine/window/Letterbox.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class Mesh;
+class RenderTexture;
+class Texture;
+class World;
+
+// Draws a World's render state with OpenGL 3.3 core: cameras by depth (render textures first), the sky
+// gradient or solid clear, opaque then transparent meshes with one directional light (Lambert) plus ambient and
+// fog by view distance, then particles, trails and lines as camera-facing quads. Needs a current GL context.
+class GlRenderer {
+ public:
+  GlRenderer();
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // Every camera of `world`; those without a target texture draw into `screen` of the default framebuffer.
+  void RenderWorld(World& world, const Viewport& screen);
+  // Pixel space of the logical screen over `screen`, blending on and depth off, for overlays.
+  void BeginOverlay(const Viewport& screen, int logicalWidth, int logicalHeight);
+  GlBatch& Batch() { return batch_; }
+  // The GL texture of an engine texture, uploaded again when it was applied since; 0 when there is none.
+  unsigned TextureOf(const Texture* texture);
+  int DrawCalls() const { return drawCalls_; }
+
+ private:
+  struct GpuMesh {
+    unsigned vao = 0, vbo = 0, ebo = 0;
+    int count = 0;
+    uint64_t version = ~0ull;
+    int64_t used = 0;
+  };
+  struct GpuTexture {
+    unsigned texture = 0, framebuffer = 0, depth = 0;
+    int version = -1;
+    int64_t used = 0;
+  };
+  struct Draw;
+
+  void RenderCamera(World& world, Camera& camera, const Viewport& screen);
+  void Clear(Camera& camera);
+  void DrawMeshes(const std::vector<Draw>& draws, const Camera& camera);
+  void DrawEffects(World& world, const Camera& camera, const Matrix4x4& viewProj);
+  GpuMesh* MeshOf(Mesh& mesh);
+  GpuTexture* TargetOf(RenderTexture& texture);
+  void Collect();
+  static void Release(GpuMesh& m);
+  static void Release(GpuTexture& t);
+
+  unsigned program_ = 0;
+  struct {
+    int model, normal, view, proj, color, tex, lit, lightDir, lightColor, ambientMode, ambientSky, ambientEquator,
+        ambientGround, fogMode, fogColor, fogParams, hasTex;
+  } u_{};
+  GlBatch batch_;
+  std::unordered_map<uint32_t, GpuMesh> meshes_;
+  std::unordered_map<uint32_t, GpuTexture> textures_;
+  int64_t frame_ = 0;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+#include "game/content/CharacterContent.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/Rig.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/LayerMask.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/content/PrimitivePart.h"
+#include "game/content/RunwayLayers.h"
+#include "game/gameplay/AnimatorEventListener.h"
+#include "game/gameplay/CharacterController.h"
+#include "game/gameplay/CharacterStateController.h"
+#include "game/gameplay/HeelBreaker.h"
+#include "game/gameplay/HeelController.h"
+#include "game/gameplay/HeelEffectController.h"
+#include "game/gameplay/JumpBehavior.h"
+#include "game/gameplay/LockedTouchInputModule.h"
+#include "game/gameplay/ModelHeightController.h"
+#include "game/gameplay/Ragdoll.h"
+#include "game/gameplay/TurnBehaviour.h"
+#include "game/gameplay/WalkBehavior.h"
+#include "game/gameplay/WinBehavior.h"
+#include "game/gameplay/WinWalkBehavior.h"
+
+namespace pruxa {
+
+using engine::AnimatorController;
+using engine::AnimatorParameterType;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Resources;
+using engine::Vector3;
+using States = CharacterStateController::States;
+
+namespace {
+
+constexpr float kRunwayCorridor = 3.2f;  // the runway is 4 wide; the body keeps clear of the edges
+
+struct Paint {
+  const char* path;
+  engine::Color color;
+};
+const Paint kPaints[] = {
+    {"Materials/Character/Skin", {0.96f, 0.78f, 0.66f}}, {"Materials/Character/Hair", {0.35f, 0.2f, 0.1f}},
+    {"Materials/Character/Dress", {0.85f, 0.2f, 0.45f}}, {"Materials/Character/Top", {0.98f, 0.95f, 0.96f}},
+    {"Materials/Character/Shoe", {0.1f, 0.08f, 0.1f}},   {"Materials/Character/Heel", {0.85f, 0.1f, 0.2f}},
+};
+
+const char kSkin[] = "Materials/Character/Skin";
+
+// All movement states share one rule: the body never tips over while the runner drives it.
+constexpr uint32_t kUpright = engine::kFreezeRotation;
+
+template <class B>
+B& Behave(AnimatorController& c, const char* state) {
+  B& b = c.AddBehaviour<B>(0, state);
+  b.Constraints = {kUpright};
+  return b;
+}
+
+void BuildController(AnimatorController& c) {
+  for (States s : engine::EnumValues<States>()) c.AddParameter(engine::EnumName(s), AnimatorParameterType::Trigger);
+  for (const char* t : {CharacterStateController::kTrip, CharacterStateController::kDance, CharacterStateController::kTurn})
+    c.AddParameter(t, AnimatorParameterType::Trigger);
+  c.AddParameter(CharacterStateController::kRandomNumber, AnimatorParameterType::Float);
+  c.AddParameter("Height", AnimatorParameterType::Float);
+  c.AddParameter("FeetOpening", AnimatorParameterType::Float);
+  for (const char* b : {WalkBehavior::kFreeFall, WalkBehavior::kEndFall, "NewFinish"})
+    c.AddParameter(b, AnimatorParameterType::Bool);
+
+  const int base = c.AddLayer("Base", 1);
+  c.AddState(base, "Idle", 2.0f);
+  for (States s : engine::EnumValues<States>())
+    if (s != States::None && s != States::Idle) c.AddState(base, engine::EnumName(s), 1.0f, s != States::Fail);
+  c.AddState(base, "Trip", 0.8f, false);
+  c.AddState(base, "Dance", 2.5f, false);
+  c.AddState(base, "Turn", 1.0f, false);
+  c.SetDefaultState(base, "Idle");
+  for (States s : engine::EnumValues<States>()) {
+    const std::string name = engine::EnumName(s);
+    c.AddTransition(base, AnimatorController::AnyState, s == States::None ? "Idle" : name).If(name);
+  }
+  for (const char* t : {CharacterStateController::kTrip, CharacterStateController::kDance, CharacterStateController::kTurn})
+    c.AddTransition(base, AnimatorController::AnyState, t).If(t);
+  c.AddTransition(base, "Trip", "Walk").ExitTime(1);
+  c.AddTransition(base, "Dance", "Idle").ExitTime(1);
+
+  Behave<WalkBehavior>(c, "Walk").SnapSpeed = 0.2f;
+  Behave<JumpBehavior>(c, "ShortJump").SnapSpeed = 0.2f;
+  Behave<JumpBehavior>(c, "LongJump").SnapSpeed = 0.2f;
+  Behave<WinBehavior>(c, "Win");
+  Behave<WinWalkBehavior>(c, "WinWalk");
+  Behave<TurnBehaviour>(c, "Turn");
+
+  // Blended in by the balance state, and the landing after a jump.
+  c.AddState(c.AddLayer("Balance", 0), "BalanceArms");
+  c.AddState(c.AddLayer("Landing", 0), "Land");
+}
+
+// A ragdoll limb: a kinematic body pinned to the root at its top, switched off until the fail.
+GameObject* Limb(GameObject& parent, const char* name, PrimitiveType type, Vector3 position, Vector3 scale,
+                 const char* material, engine::Rigidbody& root) {
+  GameObject* limb = AddPart(parent, name, type, position, scale, material);
+  limb->AddComponent<engine::BoxCollider>();
+  auto* body = limb->AddComponent<engine::Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetMass(0.2f);
+  auto* joint = limb->AddComponent<engine::Joint>();
+  joint->SetConnectedBody(&root);
+  joint->SetAnchor({0, 0.5f, 0});
+  joint->SetEnabled(false);  // a pin to the driven body would hold it still; the ragdoll pins the limbs on a fail
+  return limb;
+}
+
+// The look: shoes at the model's local y 0, so the heel columns hang below them.
+GameObject* BuildModel(GameObject& root, engine::Rigidbody& body) {
+  GameObject* model = GameObject::Create("Model", root.transform());
+  model->transform()->SetLocalPosition({0, -0.5f, 0});
+  for (float side : {-1.0f, 1.0f}) {
+    const bool left = side < 0;
+    Limb(*model, left ? "LegL" : "LegR", PrimitiveType::Cube, {side * 0.09f, 0.5f, 0}, {0.12f, 0.82f, 0.12f}, kSkin,
+         body);
+    AddPart(*model, left ? "ShoeL" : "ShoeR", PrimitiveType::Cube, {side * 0.09f, 0.05f, 0.05f}, {0.14f, 0.1f, 0.28f},
+            "Materials/Character/Shoe");
+  }
+  AddPart(*model, "Skirt", PrimitiveType::Cylinder, {0, 0.98f, 0}, {0.42f, 0.12f, 0.32f}, "Materials/Character/Dress");
+  GameObject* spine = GameObject::Create("Spine", model->transform());
+  spine->transform()->SetLocalPosition({0, 1.05f, 0});
+  AddPart(*spine, "Body", PrimitiveType::Cube, {0, 0.22f, 0}, {0.32f, 0.45f, 0.18f}, "Materials/Character/Top");
+  for (float side : {-1.0f, 1.0f})
+    Limb(*spine, side < 0 ? "ArmL" : "ArmR", PrimitiveType::Cube, {side * 0.22f, 0.18f, 0}, {0.08f, 0.52f, 0.08f},
+         kSkin, body);
+  AddPart(*spine, "Neck", PrimitiveType::Cylinder, {0, 0.5f, 0}, {0.08f, 0.05f, 0.08f}, kSkin);
+  GameObject* head = Limb(*spine, "Head", PrimitiveType::Sphere, {0, 0.66f, 0}, {0.24f, 0.27f, 0.24f}, kSkin, body);
+  AddPart(*head, "Hair", PrimitiveType::Sphere, {0, 0.12f, -0.1f}, {1.1f, 1.0f, 1.05f}, "Materials/Character/Hair");
+  AddPart(*head, "Ponytail", PrimitiveType::Capsule, {0, -0.35f, -0.55f}, {0.35f, 0.8f, 0.35f},
+          "Materials/Character/Hair");
+  GameObject* rig = GameObject::Create("Rig", spine->transform());
+  root.GetComponent<engine::RigBuilder>()->AddLayer(rig->AddComponent<engine::Rig>());
+  return model;
+}
+
+// Trigger boxes riding on the body: the interaction sensor and the wider pickup sensor.
+void BuildSensors(GameObject& root) {
+  struct Sensor {
+    const char* name;
+    Vector3 center, size;
+  };
+  for (const Sensor& s : {Sensor{"Interactor", {0, 0.4f, 0}, {0.5f, 1.8f, 0.5f}},
+                          Sensor{"Collector", {0, 0.5f, 0}, {1.2f, 2.0f, 1.0f}}}) {
+    GameObject* go = GameObject::Create(s.name, root.transform());
+    go->SetLayer(RunwayLayers::kCharacter);
+    go->SetTag(Ragdoll::kLiveTag);
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetCenter(s.center);
+    box->SetSize(s.size);
+    box->SetIsTrigger(true);
+  }
+}
+
+void BuildCharacter(GameObject& root) {
+  root.SetLayer(RunwayLayers::kCharacter);
+  root.SetTag(Ragdoll::kLiveTag);
+  auto* box = root.AddComponent<engine::BoxCollider>();
+  box->SetCenter({0, 0.35f, 0});  // bottom 0.5 below the body: the body stands 0.5 above the surface
+  box->SetSize({0.4f, 1.7f, 0.3f});
+  auto* body = root.AddComponent<engine::Rigidbody>();
+  body->SetConstraints(kUpright);
+  root.AddComponent<engine::RigBuilder>();
+  root.AddComponent<engine::Animator>(AnimatorController::Load(CharacterPaths::kAnimator));
+
+  GameObject* model = BuildModel(root, *body);
+  auto* runner = root.AddComponent<CharacterController>();
+  runner->SetStepLayers(RunwayLayers::kStepMask, RunwayLayers::kOverpassMask);
+  runner->Bounds = CharacterBounds({0, 0, 0}, engine::Quaternion::Identity(), {kRunwayCorridor, engine::Mathf::Infinity});
+  runner->SpineRotate = model->transform()->Find("Spine");
+  GameObject* pet = GameObject::Create("PetParent", root.transform());
+  pet->transform()->SetLocalPosition({0.45f, 0.9f, 0});
+  runner->PetParent = pet->transform();
+
+  root.AddComponent<HeelController>();
+  root.AddComponent<HeelBreaker>();  // before the model height: the model reads the reduced stack on a step
+  root.AddComponent<ModelHeightController>()->Model = model->transform();
+  auto* heels = root.AddComponent<HeelEffectController>();
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* column = GameObject::Create(side < 0 ? "HeelColumnL" : "HeelColumnR", model->transform());
+    column->transform()->SetLocalPosition({side * 0.09f, 0, -0.06f});
+    (side < 0 ? heels->LeftColumn : heels->RightColumn) = column->transform();
+  }
+  root.AddComponent<CharacterStateController>()->SetInputModule(
+      Resources::Load<InputModule>(CharacterPaths::kSteeringInput));
+  root.AddComponent<Ragdoll>();
+  root.AddComponent<AnimatorEventListener>();
+  BuildSensors(root);
+}
+
+}  // namespace
+
+void RegisterCharacterContent() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  engine::LayerMask::SetLayerName(RunwayLayers::kStep, "Step");
+  engine::LayerMask::SetLayerName(RunwayLayers::kOverpass, "Overpass");
+  engine::LayerMask::SetLayerName(RunwayLayers::kCharacter, "Character");
+  for (const Paint& p : kPaints) RegisterColorMaterial(p.path, p.path + std::string("Materials/Character/").size(), p.color);
+  Resources::RegisterAsset<InputModule>(CharacterPaths::kSteeringInput, [] {
+    auto input = std::make_unique<LockedTouchInputModule>();
+    input->SetMaxOffset(200);
+    return std::unique_ptr<InputModule>(std::move(input));
+  });
+  AnimatorController::Register(CharacterPaths::kAnimator, BuildController);
+  Resources::RegisterTemplate(CharacterPaths::kCharacter, BuildCharacter);
+}
+
+}  // namespace pruxa

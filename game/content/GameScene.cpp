@@ -1,0 +1,146 @@
+#include "game/content/GameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "game/content/LevelContent.h"
+#include "game/core/EnvironmentSet.h"
+#include "game/core/ChestDataStore.h"
+#include "game/core/GameManager.h"
+#include "game/core/KeyDataStore.h"
+#include "game/core/LevelDataStore.h"
+#include "game/core/MapManager.h"
+#include "game/core/ProgressionManager.h"
+#include "game/core/RewardedDataStore.h"
+#include "game/core/SerializedObjectPoolManager.h"
+#include "game/economy/BundleOfferManager.h"
+#include "game/economy/CollectableOfferManager.h"
+#include "game/economy/IAPShopManager.h"
+#include "game/economy/InGameRewardManager.h"
+#include "game/economy/InventoryManager.h"
+#include "game/gameplay/CharacterManager.h"
+#include "game/gameplay/PetManager.h"
+#include "game/modes/ChallengeManager.h"
+#include "game/modes/DdaSystemManager.h"
+#include "game/modes/EndlessManager.h"
+#include "game/modes/FashionLeagueManager.h"
+#include "game/modes/FashionWeekManager.h"
+#include "game/services/NotificationPromptManager.h"
+#include "game/services/OptimizationManager.h"
+#include "game/services/RegisterConsoleActions.h"
+#include "game/services/SoundList.h"
+#include "game/services/SoundManager.h"
+#include "game/services/StoreReviewManager.h"
+
+namespace pruxa {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+template <class T>
+T* Manager(const char* name, engine::Transform* parent = nullptr) {
+  return GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+// The authored special levels: names, pictures and difficulties; their layouts come from the level lists.
+CustomEventListSo ChallengeEntries() {
+  CustomEventListSo list;
+  const Difficulty difficulty[] = {Difficulty::Easy, Difficulty::Easy, Difficulty::Moderate, Difficulty::Moderate,
+                                   Difficulty::Expert, Difficulty::Moderate, Difficulty::Expert};
+  for (int i = 0; i < 7; ++i) {
+    auto so = std::make_shared<CustomEventSo>();
+    so->Name = "Challenge " + std::to_string(i + 1);
+    so->Photo = "Sprites/Challenges/" + std::to_string(i + 1);
+    so->eventDifficulty = difficulty[i];
+    list.List.push_back(std::move(so));
+  }
+  return list;
+}
+
+CustomEventListSo FashionWeekEntries(engine::Transform& cities) {
+  CustomEventListSo list;
+  for (const char* city : {"Paris", "Milan", "London", "New York", "Tokyo", "Seoul", "Sydney", "Berlin"}) {
+    auto so = std::make_shared<FashionWeekSo>();
+    so->Name = city;
+    so->Photo = std::string("Sprites/FashionWeek/") + city;
+    GameObject* go = GameObject::Create(city, &cities);
+    go->SetActive(false);
+    so->City = go;
+    list.List.push_back(std::move(so));
+  }
+  return list;
+}
+
+}  // namespace
+
+void BuildGameWorld(engine::World& world) {
+  world.MakeCurrent();
+  RegisterLevelContent();
+  SoundList::RegisterPlaceholderSounds();
+  world.BeginBuild();
+
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<engine::Camera>();
+  camera->transform()->SetPosition(Vector3(0, 6, -8));
+  camera->transform()->LookAt(Vector3(0, 0, 6));
+  GameObject* sun = GameObject::Create("Directional Light");
+  sun->AddComponent<engine::Light>();
+  sun->transform()->SetEulerAngles(Vector3(50, -30, 0));
+
+  GameObject* services = GameObject::Create("Services");
+  Manager<SoundManager>("SoundManager", services->transform());
+  Manager<StoreReviewManager>("StoreReviewManager", services->transform());
+  Manager<NotificationPromptManager>("NotificationPromptManager", services->transform());
+  Manager<OptimizationManager>("OptimizationManager", services->transform());
+  Manager<RegisterConsoleActions>("RegisterConsoleActions", services->transform());
+
+  GameObject* economy = GameObject::Create("Economy");
+  Manager<InventoryManager>("InventoryManager", economy->transform());
+  Manager<IAPShopManager>("IAPShopManager", economy->transform());
+  Manager<BundleOfferManager>("BundleOfferManager", economy->transform());
+  Manager<InGameRewardManager>("InGameRewardManager", economy->transform());
+  Manager<CollectableOfferManager>("CollectableOfferManager", economy->transform());
+
+  GameObject* modes = GameObject::Create("Modes");
+  GameObject* cities = GameObject::Create("Cities");
+  Manager<ChallengeManager>("ChallengeManager", modes->transform())->EventList = ChallengeEntries();
+  Manager<FashionWeekManager>("FashionWeekManager", modes->transform())->EventList = FashionWeekEntries(*cities->transform());
+  Manager<FashionLeagueManager>("FashionLeagueManager", modes->transform());
+  Manager<EndlessManager>("EndlessManager", modes->transform());
+  Manager<DdaSystemManager>("DdaSystemManager", modes->transform());
+
+  GameObject* pools = GameObject::Create("Pools");
+  auto* poolManager = pools->AddComponent<SerializedObjectPoolManager>();
+  poolManager->serializedObjectPool = LevelPoolTables(*pools->transform());
+  ConfigureMapManager(*Manager<MapManager>("MapManager"));
+
+  Manager<CharacterManager>("CharacterManager");
+  Manager<PetManager>("PetManager");
+  Manager<ProgressionManager>("ProgressionManager");
+
+  GameObject* flow = GameObject::Create("GameFlow");
+  auto* levelData = Manager<LevelDataStore>("LevelDataStore", flow->transform());
+  auto* rewarded = Manager<RewardedDataStore>("RewardedDataStore", flow->transform());
+  auto* keys = Manager<KeyDataStore>("KeyDataStore", flow->transform());
+  auto* chests = Manager<ChestDataStore>("ChestDataStore", flow->transform());
+  GameObject* defaultParent = GameObject::Create("DefaultParent");
+
+  auto* game = flow->AddComponent<GameManager>();
+  game->levelDataStore = levelData;
+  game->rewardedDataStore = rewarded;
+  game->keyDataStore = keys;
+  game->chestDataStore = chests;
+  game->DefaultParent = defaultParent->transform();
+  // The built-in unlock queue's head: item 105 over five levels.
+  game->RewardedList.Items = {{static_cast<ItemId>(105), 5}};
+
+  world.EndBuild();
+}
+
+}  // namespace pruxa

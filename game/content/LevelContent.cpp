@@ -1,0 +1,301 @@
+#include "game/content/LevelContent.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitive.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/content/PrimitivePart.h"
+#include "game/core/EnvironmentManager.h"
+#include "game/core/EnvironmentSet.h"
+#include "game/core/MapManager.h"
+#include "game/gameplay/HeelPart.h"
+#include "game/gameplay/Key.h"
+#include "game/gameplay/Ticket.h"
+#include "game/services/CitySilhouetteManager.h"
+#include "game/services/SkyLightController.h"
+#include "game/shop/ShopHeelExtension.h"
+
+namespace pruxa {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+using engine::PrimitiveType;
+using engine::Resources;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kSegmentLength = 10.0f;
+constexpr float kRunwayWidth = 4.0f;
+
+struct Paint {
+  const char* path;
+  const char* name;
+  Color color;
+};
+
+// Heels the runway pieces can show: the default heel first, each with its colour.
+struct HeelLook {
+  ItemId id;
+  Color color;
+};
+const HeelLook kHeels[] = {
+    {ItemId::ShopItem_13, {0.85f, 0.1f, 0.2f}},   {ItemId::ShopItem_10, {0.1f, 0.1f, 0.12f}},
+    {ItemId::ShopItem_11, {0.95f, 0.95f, 0.95f}}, {ItemId::ShopItem_12, {0.95f, 0.75f, 0.2f}},
+    {ItemId::ShopItem_14, {1.0f, 0.5f, 0.75f}},   {ItemId::ShopItem_15, {0.2f, 0.4f, 0.95f}},
+    {ItemId::ShopItem_16, {0.75f, 0.78f, 0.8f}},  {ItemId::ShopItem_17, {0.2f, 0.75f, 0.35f}},
+    {ItemId::ShopItem_18, {0.55f, 0.25f, 0.8f}},  {ItemId::LizWitchShoe, {1.0f, 0.5f, 0.05f}},
+};
+
+const Paint kPaints[] = {
+    {"Materials/Runway", "Runway", {0.93f, 0.9f, 0.92f}},
+    {"Materials/RunwayStart", "RunwayStart", {0.98f, 0.82f, 0.88f}},
+    {"Materials/RunwayPlain", "RunwayPlain", {0.85f, 0.85f, 0.9f}},
+    {"Materials/StartLine", "StartLine", {1.0f, 1.0f, 1.0f}},
+    {"Materials/EdgeMaterial", "EdgeMaterial", {1.0f, 0.4f, 0.7f}},
+    {"Materials/Obstacle", "Obstacle", {0.9f, 0.25f, 0.3f}},
+    {"Materials/ObstacleStripe", "ObstacleStripe", {1.0f, 0.95f, 0.3f}},
+    {"Materials/Gem", "Gem", {0.3f, 0.9f, 0.4f}},
+    {"Materials/Key", "Key", {1.0f, 0.8f, 0.15f}},
+    {"Materials/Ticket", "Ticket", {0.25f, 0.8f, 0.95f}},
+    {"Materials/Ground", "Ground", {0.45f, 0.5f, 0.55f}},
+    {"Materials/Building", "Building", {0.7f, 0.72f, 0.8f}},
+    {"Materials/Window", "Window", {0.95f, 0.9f, 0.6f}},
+    {"Materials/Grass", "Grass", {0.45f, 0.7f, 0.35f}},
+    {"Materials/Trunk", "Trunk", {0.5f, 0.35f, 0.2f}},
+    {"Materials/Leaves", "Leaves", {0.2f, 0.55f, 0.25f}},
+    {"Materials/Sand", "Sand", {0.93f, 0.85f, 0.6f}},
+    {"Materials/Sea", "Sea", {0.2f, 0.5f, 0.8f}},
+    {"Materials/CitySilhouette", "CitySilhouette", {0.4f, 0.4f, 0.5f}},
+};
+
+std::string HeelMaterialPath(ItemId id) { return "Materials/Heel/" + std::to_string(static_cast<int>(id)); }
+
+void AddBox(GameObject& go, Vector3 center, Vector3 size, bool trigger) {
+  auto* box = go.AddComponent<engine::BoxCollider>();
+  box->SetCenter(center);
+  box->SetSize(size);
+  box->SetIsTrigger(trigger);
+}
+
+// A runway piece from z 0 to z 10: ground, two edges and a solid top at y 0.
+void BuildSegment(GameObject& root, const char* ground) {
+  const float mid = kSegmentLength / 2;
+  AddPart(root, "Ground", PrimitiveType::Cube, {0, -0.25f, mid}, {kRunwayWidth, 0.5f, kSegmentLength}, ground);
+  for (float side : {-1.0f, 1.0f})
+    AddPart(root, side < 0 ? "EdgeLeft" : "EdgeRight", PrimitiveType::Cube,
+            {side * (kRunwayWidth / 2 + 0.1f), 0.05f, mid}, {0.2f, 0.3f, kSegmentLength}, "Materials/EdgeMaterial");
+  AddBox(root, {0, -0.25f, mid}, {kRunwayWidth, 0.5f, kSegmentLength}, false);
+}
+
+void BuildObstacle(GameObject& root, PrimitiveType shape, Vector3 size) {
+  const float centre = shape == PrimitiveType::Cylinder ? size.y : size.y / 2;
+  AddPart(root, "Body", shape, {0, centre, 0}, size, "Materials/Obstacle");
+  AddPart(root, "Stripe", PrimitiveType::Cube, {0, centre, -0.01f - size.z / 2}, {size.x * 0.9f, 0.1f, 0.02f},
+          "Materials/ObstacleStripe");
+  const Vector3 box = shape == PrimitiveType::Cylinder ? Vector3{size.x, size.y * 2, size.z} : size;
+  AddBox(root, {0, box.y / 2, 0}, box, false);
+}
+
+// One heel piece with a variant per heel; the map shows the worn one.
+void BuildHeelPiece(GameObject& pieces) {
+  GameObject* piece = GameObject::Create("Piece", pieces.transform());
+  piece->transform()->SetLocalPosition({0, HeelPart::kPieceBase, 0});
+  for (const HeelLook& heel : kHeels) {
+    GameObject* variant = GameObject::Create("Heel_" + std::to_string(static_cast<int>(heel.id)), piece->transform());
+    variant->AddComponent<ShopHeelExtension>()->ItemId = heel.id;
+    const std::string material = HeelMaterialPath(heel.id);
+    AddPart(*variant, "Sole", PrimitiveType::Cube, {0, 0.45f, 0.1f}, {0.45f, 0.12f, 0.9f}, material);
+    AddPart(*variant, "Stiletto", PrimitiveType::Cube, {0, 0, -0.28f}, {0.1f, 0.9f, 0.1f}, material);
+  }
+}
+
+void BuildHeel(GameObject& root) {
+  root.AddComponent<HeelPart>();
+  GameObject* pieces = GameObject::Create("Pieces", root.transform());
+  BuildHeelPiece(*pieces);
+  GameObject::Create("Copies", root.transform());
+  AddBox(root, {0, 1, 0}, {1, 2, 1}, true);
+}
+
+void BuildGem(GameObject& root) {
+  AddPart(root, "Gem", PrimitiveType::Sphere, {0, 0.5f, 0}, {0.45f, 0.6f, 0.45f}, "Materials/Gem");
+  AddBox(root, {0, 0.5f, 0}, {0.6f, 0.8f, 0.6f}, true);
+}
+
+void BuildKey(GameObject& root) {
+  GameObject* shown = GameObject::Create("KeyObject", root.transform());
+  AddPart(*shown, "Bow", PrimitiveType::Cylinder, {0, 1.2f, 0}, {0.5f, 0.05f, 0.5f}, "Materials/Key");
+  AddPart(*shown, "Shaft", PrimitiveType::Cube, {0, 0.75f, 0}, {0.12f, 0.7f, 0.12f}, "Materials/Key");
+  AddPart(*shown, "Bit", PrimitiveType::Cube, {0.12f, 0.5f, 0}, {0.2f, 0.12f, 0.12f}, "Materials/Key");
+  root.AddComponent<Key>()->KeyObject = shown;
+  AddBox(root, {0, 0.8f, 0}, {1, 1.6f, 1}, true);
+}
+
+void BuildTicket(GameObject& root) {
+  GameObject* shown = GameObject::Create("TicketObject", root.transform());
+  AddPart(*shown, "Card", PrimitiveType::Cube, {0, 0.8f, 0}, {0.9f, 0.5f, 0.05f}, "Materials/Ticket");
+  AddPart(*shown, "Stub", PrimitiveType::Cube, {0.3f, 0.8f, -0.03f}, {0.05f, 0.5f, 0.02f}, "Materials/StartLine");
+  root.AddComponent<Ticket>()->TicketObject = shown;
+  AddBox(root, {0, 0.8f, 0}, {1, 1.2f, 1}, true);
+}
+
+// Scenery common to every environment: the ground below the runway, a light the map may switch with it and a
+// far layer the endless run moves along.
+GameObject* BuildEnvironmentBase(GameObject& root, const char* ground, const char* ownSet) {
+  auto* manager = root.AddComponent<EnvironmentManager>();
+  if (ownSet) manager->EnvironmentSet.SetPath(ownSet);
+  AddPart(root, "Ground", PrimitiveType::Plane, {0, -2.0f, 150}, {12, 1, 35}, ground);
+  GameObject* light = GameObject::Create("SkyLight", root.transform());
+  light->AddComponent<SkyLightController>();
+  auto* sun = light->AddComponent<engine::Light>();
+  sun->SetIntensity(0.35f);
+  light->transform()->SetLocalEulerAngles({50, -30, 0});
+  GameObject* dynamic = GameObject::Create("Far", root.transform());
+  dynamic->SetTag(EnvironmentManager::kDynamicEnvTag);
+  return dynamic;
+}
+
+void BuildCity(GameObject& root) {
+  GameObject* far = BuildEnvironmentBase(root, "Materials/Ground", nullptr);
+  for (int i = 0; i < 10; ++i)
+    for (float side : {-1.0f, 1.0f}) {
+      const float height = 6.0f + static_cast<float>((i * 7 + (side > 0 ? 3 : 0)) % 5) * 3.0f;
+      GameObject* tower =
+          AddPart(root, "Building", PrimitiveType::Cube, {side * 14.0f, height / 2 - 2, 10.0f + i * 22.0f},
+                  {8, height, 8}, "Materials/Building");
+      AddPart(*tower, "Windows", PrimitiveType::Cube, {-side * 0.51f, 0.1f, 0}, {0.02f, 0.7f, 0.6f},
+              "Materials/Window");
+    }
+  AddPart(*far, "Skyline", PrimitiveType::Cube, {0, 8, 320}, {200, 30, 4}, "Materials/Building");
+}
+
+void BuildPark(GameObject& root) {
+  GameObject* far = BuildEnvironmentBase(root, "Materials/Grass", nullptr);
+  for (int i = 0; i < 12; ++i)
+    for (float side : {-1.0f, 1.0f}) {
+      GameObject* tree = GameObject::Create("Tree", root.transform());
+      tree->transform()->SetLocalPosition({side * (7.0f + (i % 3) * 2.5f), -2, 5.0f + i * 18.0f});
+      AddPart(*tree, "Trunk", PrimitiveType::Cylinder, {0, 1.5f, 0}, {0.5f, 1.5f, 0.5f}, "Materials/Trunk");
+      AddPart(*tree, "Crown", PrimitiveType::Sphere, {0, 4, 0}, {3, 3, 3}, "Materials/Leaves");
+    }
+  AddPart(*far, "Hills", PrimitiveType::Sphere, {0, -20, 340}, {260, 60, 40}, "Materials/Leaves");
+}
+
+void BuildBeach(GameObject& root) {
+  GameObject* far = BuildEnvironmentBase(root, "Materials/Sand", "Environments/Sunset");
+  AddPart(root, "Sea", PrimitiveType::Plane, {40, -1.9f, 150}, {5, 1, 35}, "Materials/Sea");
+  for (int i = 0; i < 8; ++i) {
+    GameObject* palm = GameObject::Create("Palm", root.transform());
+    palm->transform()->SetLocalPosition({-9.0f - (i % 2) * 3.0f, -2, 8.0f + i * 26.0f});
+    AddPart(*palm, "Trunk", PrimitiveType::Cylinder, {0, 2.5f, 0}, {0.4f, 2.5f, 0.4f}, "Materials/Trunk");
+    AddPart(*palm, "Leaves", PrimitiveType::Sphere, {0, 5.2f, 0}, {3.5f, 0.8f, 3.5f}, "Materials/Leaves");
+  }
+  AddPart(*far, "Horizon", PrimitiveType::Cube, {0, -1, 360}, {300, 2, 4}, "Materials/Sea");
+}
+
+// The skyline behind the runway: a sprite and blocks sharing the material the map recolours.
+void BuildCitySilhouette(GameObject& root) {
+  root.AddComponent<CitySilhouetteManager>();
+  GameObject* skyline = GameObject::Create("Skyline", root.transform());
+  skyline->AddComponent<engine::SpriteRenderer>()->SetSharedMaterial(
+      Resources::Load<Material>("Materials/CitySilhouette"));
+  for (int i = 0; i < 9; ++i) {
+    const float height = 20.0f + static_cast<float>((i * 5) % 4) * 8.0f;
+    AddPart(*skyline, "Block", PrimitiveType::Cube, {-80.0f + i * 20.0f, height / 2 - 2, 400}, {16, height, 2},
+            "Materials/CitySilhouette");
+  }
+}
+
+}  // namespace
+
+const std::vector<LevelPart>& LevelParts() {
+  static const std::vector<LevelPart> parts = {
+      {ObjectType::Segment, 1, "Level/Segment/Straight"},      {ObjectType::Segment, 2, "Level/Segment/Start"},
+      {ObjectType::Segment, 3, "Level/Segment/Plain"},         {ObjectType::Obstacle, 1, "Level/Obstacle/Wall"},
+      {ObjectType::Obstacle, 2, "Level/Obstacle/Hurdle"},      {ObjectType::Obstacle, 3, "Level/Obstacle/Pillar"},
+      {ObjectType::Collectable, 1, "Level/Collectable/Heel"},  {ObjectType::Collectable, 2, "Level/Collectable/Gem"},
+      {ObjectType::Collectable, 3, "Level/Collectable/Key"},   {ObjectType::Collectable, 4, "Level/Collectable/Ticket"},
+      {ObjectType::Environment, 1, "Level/Environment/City"},  {ObjectType::Environment, 2, "Level/Environment/Park"},
+      {ObjectType::Environment, 3, "Level/Environment/Beach"},
+  };
+  return parts;
+}
+
+void RegisterLevelContent() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+
+  Resources::RegisterDataType<EnvironmentSet>();
+  Resources::RegisterDataType<EnvironmentList>();
+  for (const Paint& p : kPaints) RegisterColorMaterial(p.path, p.name, p.color);
+  for (const HeelLook& h : kHeels)
+    RegisterColorMaterial(HeelMaterialPath(h.id), "Heel " + std::to_string(static_cast<int>(h.id)), h.color);
+
+  Resources::RegisterTemplate("Level/Segment/Straight", [](GameObject& r) { BuildSegment(r, "Materials/Runway"); });
+  Resources::RegisterTemplate("Level/Segment/Start", [](GameObject& r) {
+    BuildSegment(r, "Materials/RunwayStart");
+    AddPart(r, "StartLine", PrimitiveType::Cube, {0, 0.01f, 1}, {kRunwayWidth, 0.02f, 0.4f}, "Materials/StartLine");
+  });
+  Resources::RegisterTemplate("Level/Segment/Plain", [](GameObject& r) { BuildSegment(r, "Materials/RunwayPlain"); });
+  Resources::RegisterTemplate("Level/Obstacle/Wall", [](GameObject& r) {
+    BuildObstacle(r, PrimitiveType::Cube, {1.2f, 1.0f, 0.4f});
+  });
+  Resources::RegisterTemplate("Level/Obstacle/Hurdle", [](GameObject& r) {
+    BuildObstacle(r, PrimitiveType::Cube, {kRunwayWidth, 0.5f, 0.4f});
+  });
+  Resources::RegisterTemplate("Level/Obstacle/Pillar", [](GameObject& r) {
+    BuildObstacle(r, PrimitiveType::Cylinder, {0.8f, 1.0f, 0.8f});
+  });
+  Resources::RegisterTemplate("Level/Collectable/Heel", BuildHeel);
+  Resources::RegisterTemplate("Level/Collectable/Gem", BuildGem);
+  Resources::RegisterTemplate("Level/Collectable/Key", BuildKey);
+  Resources::RegisterTemplate("Level/Collectable/Ticket", BuildTicket);
+  Resources::RegisterTemplate("Level/Environment/City", BuildCity);
+  Resources::RegisterTemplate("Level/Environment/Park", BuildPark);
+  Resources::RegisterTemplate("Level/Environment/Beach", BuildBeach);
+  Resources::RegisterTemplate("Level/CitySilhouette", BuildCitySilhouette);
+}
+
+std::vector<SerializedObjectPoolManager::SerializedObjectPool> LevelPoolTables(engine::Transform& poolRoot) {
+  RegisterLevelContent();
+  std::vector<SerializedObjectPoolManager::SerializedObjectPool> tables;
+  for (ObjectType type :
+       {ObjectType::Segment, ObjectType::Obstacle, ObjectType::Collectable, ObjectType::Environment}) {
+    SerializedObjectPoolManager::SerializedObjectPool table;
+    table.coderKey.Type = type;
+    for (const LevelPart& part : LevelParts()) {
+      if (part.type != type) continue;
+      table.coderKey.Dict.Keys.push_back(part.key);
+      table.coderKey.Dict.Parts.push_back(Resources::Load<engine::Template>(part.path));
+    }
+    table.PoolParent = GameObject::Create("Pool " + engine::EnumName(type), &poolRoot)->transform();
+    tables.push_back(std::move(table));
+  }
+  return tables;
+}
+
+void ConfigureMapManager(MapManager& map) {
+  RegisterLevelContent();
+  map.edgeMaterial = Resources::Load<Material>("Materials/EdgeMaterial");
+  auto* list = Resources::Load<EnvironmentList>("Environments/EnvironmentList");
+  if (!list) return;
+  map.defaultEnvironment = list->DefaultEnvironment.Get();
+  map.GreenEnvironment = list->GreenEnvironment.Get();
+  map.changeEnvironmentPerLevel = list->ChangeEnvironmentPerLevel;
+  map.EnvironmentSets.clear();
+  for (const auto& set : list->EnvironmentSets)
+    if (EnvironmentSet* loaded = set.Get()) map.EnvironmentSets.push_back(loaded);
+}
+
+}  // namespace pruxa

@@ -1,0 +1,75 @@
+#include "game/core/CustomEventManager.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/RemoteConfigUtility.h"
+#include "game/core/RemoteIntList.h"
+#include "game/core/VurnPrefAdapter.h"
+
+namespace pruxa {
+
+void CustomEventManager::InitializeRemoteData(RemoteKey levelOrderRemoteKey, RemoteKey unlockLevelRemoteKey) {
+  auto& remote = RemoteConfigUtility::GetInstance();
+  RemoteCustomEventUnlockLevelList = OriginalLevelUnlockList;
+  if (std::string text = remote.GetRemoteWithKey(unlockLevelRemoteKey, "", true); !text.empty())
+    RemoteIntList::Apply(text, 0, RemoteCustomEventUnlockLevelList, "Challenge Level");
+  std::vector<int> order = OriginalLevelOrder;
+  if (std::string text = remote.GetRemoteWithKey(levelOrderRemoteKey, "", true); !text.empty())
+    RemoteIntList::Apply(text, 1, order, "CustomEvent Level Order");
+
+  RemoteCustomEventData.clear();
+  const int count = static_cast<int>(EventList.List.size());
+  for (size_t i = 0; i < order.size() && i < EventList.List.size(); ++i) {
+    // An order entry of 0 or less names no special level: it is dropped.
+    if (order[i] < 0) continue;
+    RemoteCustomEventData.push_back(EventList.List[order[i] % count]);
+  }
+  const size_t n = std::min(RemoteCustomEventData.size(), RemoteCustomEventUnlockLevelList.size());
+  RemoteCustomEventData.resize(n);
+  RemoteCustomEventUnlockLevelList.resize(n);
+
+  LoadProgressData();
+  index_ = VurnPrefAdapter::GetInt(CustomEventPrefName, 0);
+  if (index_ >= static_cast<int>(CustomEventProgressList.size())) index_ = 0;
+  loaded_ = true;
+}
+
+void CustomEventManager::LoadKind(std::string indexPref, std::string progressPref, std::vector<int> unlockLevels,
+                                  std::vector<int> order, RemoteKey levelOrderRemoteKey, RemoteKey unlockLevelRemoteKey) {
+  CustomEventPrefName = std::move(indexPref);
+  CustomEventProgressPrefName = std::move(progressPref);
+  OriginalLevelUnlockList = std::move(unlockLevels);
+  OriginalLevelOrder = std::move(order);
+  InitializeRemoteData(levelOrderRemoteKey, unlockLevelRemoteKey);
+}
+
+void CustomEventManager::LoadProgressData() {
+  std::vector<int> saved;
+  auto doc = nlohmann::json::parse(VurnPrefAdapter::GetString(CustomEventProgressPrefName), nullptr, false);
+  if (doc.is_object() && doc.contains("List") && doc["List"].is_array())
+    for (const auto& e : doc["List"])
+      saved.push_back(e.is_object() && e.contains("State") && e["State"].is_number_integer() ? e["State"].get<int>() : 0);
+  CustomEventProgressList.clear();
+  for (size_t i = 0; i < RemoteCustomEventData.size(); ++i) {
+    auto record = MakeProgress(*RemoteCustomEventData[i]);
+    record->UnlockLevel = RemoteCustomEventUnlockLevelList[i];
+    record->LevelData = RemoteCustomEventData[i]->LevelData;
+    record->Name = RemoteCustomEventData[i]->Name;
+    record->Photo = RemoteCustomEventData[i]->Photo;
+    record->_Difficulty = RemoteCustomEventData[i]->eventDifficulty;
+    if (i < saved.size() && saved[i] >= 0 && saved[i] <= 2) record->State = static_cast<CustomEventState>(saved[i]);
+    CustomEventProgressList.push_back(std::move(record));
+  }
+}
+
+void CustomEventManager::SaveData() {
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& r : CustomEventProgressList)
+    list.push_back({{"UnlockLevel", r->UnlockLevel}, {"State", static_cast<int>(r->State)}, {"Name", r->Name}});
+  VurnPrefAdapter::SetString(CustomEventProgressPrefName, nlohmann::json{{"List", list}}.dump());
+  VurnPrefAdapter::SetInt(CustomEventPrefName, index_);
+}
+
+}  // namespace pruxa

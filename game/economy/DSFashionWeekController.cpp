@@ -1,0 +1,25 @@
+#include "game/economy/DSFashionWeekController.h"
+
+#include "engine/text/Culture.h"
+#include "game/core/VurnPrefAdapter.h"
+#include "game/economy/DSManager.h"
+
+namespace pruxa {
+
+bool DSFashionWeekController::IsDirectSalesBonusLevel(std::string_view cityName) {
+  return engine::Culture::ToLowerInvariant(cityName) == "halloween";
+}
+
+bool DSFashionWeekController::IsDsButtonAvailable() {
+  DSManager& ds = DSManager::GetInstance();
+  return ds.IsActive() && VurnPrefAdapter::GetInt(engine::EnumName(ds.type) + "_played", 0) == 0;
+}
+
+void DSFashionWeekController::DisableButton() {
+  const std::string name = engine::EnumName(DSManager::GetInstance().type);
+  VurnPrefAdapter::SetInt(name + "_played", 1);
+  VurnPrefAdapter::SetInt(name + "_offered", 1);
+  VurnPrefAdapter::Save();
+}
+
+}  // namespace pruxa

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/economy/InventoryIds.h"
+
+namespace pruxa {
+
+// In-level heel and pet offers. The reward list and its store come with the offers; until then no level carries one.
+class InGameRewardManager : public engine::Component {
+  ENGINE_TYPE(InGameRewardManager)
+ public:
+  static inline engine::Ref<InGameRewardManager> Instance;
+
+  void Awake() override;
+  bool isHeelOfferActive = false;
+
+  void Initialize() { initialized_ = true; }
+  bool Initialized() const { return initialized_; }
+  bool IsLevelInGameRewarded(int level) const;
+  bool ShouldShowOffer() const { return shouldOfferPet_ || isHeelOfferActive; }
+
+ private:
+  bool initialized_ = false;
+  bool shouldOfferPet_ = false;
+};
+
+}  // namespace pruxa

@@ -1,0 +1,33 @@
+#include "game/gameplay/HeelBreaker.h"
+
+#include "engine/core/GameObject.h"
+#include "game/gameplay/CharacterController.h"
+#include "game/gameplay/HeelController.h"
+
+namespace pruxa {
+
+void HeelBreaker::Awake() {
+  characterController_ = GetComponent<CharacterController>();
+  heelController_ = GetComponent<HeelController>();
+}
+
+void HeelBreaker::OnEnable() {
+  if (characterController_) characterController_->OnStepped.Add(this, &HeelBreaker::CheckHeel);
+  if (heelController_) heelController_->OnHeightChanged.Add(this, &HeelBreaker::SetMaxStepHeight);
+}
+
+void HeelBreaker::OnDisable() {
+  if (characterController_) characterController_->OnStepped.Remove(this, &HeelBreaker::CheckHeel);
+  if (heelController_) heelController_->OnHeightChanged.Remove(this, &HeelBreaker::SetMaxStepHeight);
+}
+
+void HeelBreaker::CheckHeel(int stepAmount, float) {
+  if (stepAmount > 0 && heelController_) heelController_->RemoveHeight(stepAmount);
+}
+
+void HeelBreaker::SetMaxStepHeight(int) {
+  if (characterController_ && heelController_)
+    characterController_->MaxStepHeight = static_cast<float>(heelController_->Height);
+}
+
+}  // namespace pruxa

@@ -1,0 +1,36 @@
+#include "game/gameplay/InGameJewel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/GameManager.h"
+#include "game/economy/CollectableOfferManager.h"
+
+namespace pruxa {
+
+void InGameJewel::Awake() { defaultScale_ = transform()->LocalScale(); }
+
+void InGameJewel::UpdateJewelReward() {
+  GameManager* game = GameManager::Instance.Get();
+  CollectableOfferManager* offers = CollectableOfferManager::Instance.Get();
+  if (game && offers && !game->IsCustomEventLevel()) {
+    const ItemId item = offers->GetJewelRewardId();
+    if (item != ItemId::EMPTY && offers->IsLevelJewelRewarded(game->GetLevel())) {
+      isCollectable_ = true;
+      SetReward(item);
+      return;
+    }
+  }
+  DisableObject();
+}
+
+void InGameJewel::SetReward(ItemId /*item*/) {}
+
+void InGameJewel::ResetObject() {
+  isCollectable_ = true;
+  gameObject()->SetActive(true);
+  transform()->SetLocalScale(defaultScale_);
+}
+
+void InGameJewel::DisableObject() { gameObject()->SetActive(false); }
+
+}  // namespace pruxa

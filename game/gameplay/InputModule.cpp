@@ -1,0 +1,25 @@
+#include "game/gameplay/InputModule.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+
+namespace pruxa {
+
+using engine::Input;
+
+engine::Vector2 InputModule::MousePosition() {
+  const engine::Vector3 p = Input::MousePosition();
+  mousePosition_ = {p.x, p.y};
+  return mousePosition_;
+}
+
+bool InputModule::MouseDown() const { return Input::GetMouseButtonDown(0); }
+bool InputModule::MouseHold() const { return Input::GetMouseButton(0) || Input::GetMouseButtonDown(0); }
+bool InputModule::MouseUp() const { return Input::GetMouseButtonUp(0); }
+
+void InputModule::GetNormalizer() {
+  Normalizer = {kReferenceWidth / static_cast<float>(engine::Screen::Width()),
+                kReferenceHeight / static_cast<float>(engine::Screen::Height())};
+}
+
+}  // namespace pruxa

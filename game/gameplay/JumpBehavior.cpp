@@ -1,0 +1,23 @@
+#include "game/gameplay/JumpBehavior.h"
+
+#include "engine/anim/Animator.h"
+#include "game/gameplay/CharacterController.h"
+#include "game/gameplay/InputModule.h"
+#include "game/gameplay/WalkBehavior.h"
+
+namespace pruxa {
+
+void JumpBehavior::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) {
+  BaseBehavior::OnStateEnter(animator, info, layer);
+  if (inputModule_) inputModule_->SetSensitivity(VerticalSensitivity);
+  if (controller_) {
+    controller_->UseBounds = false;
+    controller_->StepEnabled = true;
+    controller_->SnapSpeed = SnapSpeed;
+  }
+  animator.SetBool(WalkBehavior::kFreeFall, true);  // the next walk entry plays the landing
+}
+
+void JumpBehavior::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int) { SteerSideways(); }
+
+}  // namespace pruxa

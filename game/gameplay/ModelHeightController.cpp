@@ -1,0 +1,93 @@
+#include "game/gameplay/ModelHeightController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "game/gameplay/CharacterController.h"
+#include "game/gameplay/CharacterStateController.h"
+#include "game/gameplay/HeelController.h"
+
+namespace pruxa {
+
+using engine::Vector3;
+
+void ModelHeightController::Awake() {
+  heelController_ = GetComponent<HeelController>();
+  characterController_ = GetComponent<CharacterController>();
+  stateController_ = GetComponent<CharacterStateController>();
+  if (Model) modelOffset_ = Model->LocalPosition();
+}
+
+void ModelHeightController::OnEnable() {
+  if (heelController_) {
+    heelController_->OnHeightAdded.Add(this, &ModelHeightController::MoveCharacterUp);
+    heelController_->OnHeightRemoved.Add(this, &ModelHeightController::DisableRotate);
+    heelController_->OnHeightRemoved.Add(this, &ModelHeightController::MoveCharacterDown);
+    heelController_->OnCheckpointHeightAdded.Add(this, &ModelHeightController::MoveCharacterUpInstant);
+  }
+  if (characterController_) characterController_->OnStepped.Add(this, &ModelHeightController::AdjustSteppedHeight);
+}
+
+void ModelHeightController::OnDisable() {
+  if (heelController_) {
+    heelController_->OnHeightAdded.Remove(this, &ModelHeightController::MoveCharacterUp);
+    heelController_->OnHeightRemoved.Remove(this, &ModelHeightController::DisableRotate);
+    heelController_->OnHeightRemoved.Remove(this, &ModelHeightController::MoveCharacterDown);
+    heelController_->OnCheckpointHeightAdded.Remove(this, &ModelHeightController::MoveCharacterUpInstant);
+  }
+  if (characterController_)
+    characterController_->OnStepped.Remove(this, &ModelHeightController::AdjustSteppedHeight);
+}
+
+float ModelHeightController::TargetHeight() const {
+  return modelOffset_.y + static_cast<float>(heelController_ ? heelController_->Height : 0);
+}
+
+void ModelHeightController::MoveCharacterUp(int) {
+  if (!Model) return;
+  movementTween_.Kill();
+  movementTween_ = engine::Tweens::LocalMoveY(*Model, TargetHeight(), kMoveDuration).SetEase(engine::Ease::OutBack);
+}
+
+void ModelHeightController::MoveCharacterUpInstant(int) {
+  if (!Model) return;
+  movementTween_.Kill();
+  Vector3 p = Model->LocalPosition();
+  p.y = TargetHeight();
+  Model->SetLocalPosition(p);
+}
+
+void ModelHeightController::MoveCharacterDown(int) {
+  if (!Model) return;
+  movementTween_.Kill();
+  movementTween_ = engine::Tweens::LocalMoveY(*Model, TargetHeight(), kMoveDuration).SetEase(engine::Ease::Linear);
+}
+
+void ModelHeightController::AdjustSteppedHeight(int, float) { MoveCharacterUpInstant(0); }
+
+void ModelHeightController::DisableRotate(int) {
+  if (stateController_ && stateController_->GetState() == CharacterStateController::States::IceWalk)
+    StartRoutine(EnableRotation());
+}
+
+engine::Routine ModelHeightController::EnableRotation() {
+  if (characterController_) characterController_->DisableRotation = true;
+  co_await engine::Wait::Seconds(1);
+  if (characterController_) characterController_->DisableRotation = false;
+}
+
+void ModelHeightController::KeepWorldHeight(float localY) {
+  if (!Model || !characterController_) return;
+  movementTween_.Kill();
+  const float before = Model->Position().y;
+  Vector3 p = Model->LocalPosition();
+  p.y = localY;
+  Model->SetLocalPosition(p);
+  characterController_->ForceMove({0, before - Model->Position().y, 0});
+}
+
+void ModelHeightController::MoveToSplitHeight() { KeepWorldHeight(kSplitHeight); }
+void ModelHeightController::MoveToStandingHeight() { MoveCharacterUp(0); }
+void ModelHeightController::ForceMoveToStandingHeight() { KeepWorldHeight(TargetHeight()); }
+
+}  // namespace pruxa

@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Vector3.h"
+#include "game/core/CustomEventManager.h"
+
+namespace pruxa {
+
+// A challenge record: an entry fee and a reward in gems.
+class ChallengeProgress : public CustomEventProgress {
+ public:
+  int Cost = 0;
+  int Reward = 0;
+};
+
+// The challenges: special levels with a checkpoint and one second chance.
+class ChallengeManager : public CustomEventManager {
+  ENGINE_TYPE(ChallengeManager)
+ public:
+  static inline engine::Ref<ChallengeManager> Instance;
+
+  engine::Vector3 CurrentCheckpoint;
+  int HeelAmount = 0;
+
+  void Awake() override;
+  void LoadInitialData();
+  static bool IsActive();
+  static bool IsDifficultySystemActive();
+  void SetCheckpoint(engine::Vector3 position, int heelAmount) {
+    CurrentCheckpoint = position;
+    HeelAmount = heelAmount;
+  }
+  void ResetCheckpoint() { SetCheckpoint(engine::Vector3(), 0); }
+
+ protected:
+  std::shared_ptr<CustomEventProgress> MakeProgress(const CustomEventSo&) override {
+    return std::make_shared<ChallengeProgress>();
+  }
+};
+
+}  // namespace pruxa

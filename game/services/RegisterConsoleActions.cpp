@@ -1,0 +1,34 @@
+#include "game/services/RegisterConsoleActions.h"
+
+#include "game/core/SceneSingleton.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DebugConsole.h"
+#include "game/core/GameManager.h"
+#include "game/services/AdUtility.h"
+
+namespace pruxa {
+
+using engine::DebugConsole;
+
+void RegisterConsoleActions::Awake() {
+  if (!ClaimInstance(this, Instance)) return;
+}
+
+void RegisterConsoleActions::OnDestroy() { DebugConsole::UnregisterAll(this); }
+
+void RegisterConsoleActions::Init() {
+  if (initialized_) {
+    engine::Log::Info("already initialized.");
+    return;
+  }
+  initialized_ = true;
+  DebugConsole::RegisterAction("Start Level", [] { if (GameManager::Instance) GameManager::Instance->StartLevel(); }, this);
+  DebugConsole::RegisterAction("Restart Level", [] { if (GameManager::Instance) GameManager::Instance->RestartLevel(); }, this);
+  DebugConsole::RegisterAction("Previous Level", [] { if (GameManager::Instance) GameManager::Instance->PreviousLevel(); }, this);
+  DebugConsole::RegisterInt("Jump To Level", 1, [](int level) {
+    if (GameManager::Instance) GameManager::Instance->JumpToLevel(level);
+  }, this);
+  DebugConsole::RegisterInt("Free Rewarded", 0, [](int on) { AdUtility::FreeRewarded = on != 0; }, this);
+}
+
+}  // namespace pruxa

@@ -1,0 +1,40 @@
+#include "game/services/SettingsManager.h"
+
+#include "engine/core/Statics.h"
+#include "game/core/VurnPrefAdapter.h"
+#include "game/services/TapticVurn.h"
+
+namespace pruxa {
+
+namespace {
+engine::StaticReset reset([] {
+  SettingsManager::HapticOn = SettingsManager::SoundOn = SettingsManager::MusicOn = true;
+});
+}
+
+void SettingsManager::InitializeValue() {
+  HapticOn = VurnPrefAdapter::GetInt(Haptic, 1) == 1;
+  SoundOn = VurnPrefAdapter::GetInt(Sound, 1) == 1;
+  MusicOn = VurnPrefAdapter::GetInt(Music, 1) == 1;
+  TapticVurn::Enabled = HapticOn;
+  MusicIsChanged.Raise();
+}
+
+void SettingsManager::ActivateHaptic(bool state) {
+  HapticOn = state;
+  TapticVurn::Enabled = state;
+  VurnPrefAdapter::SetInt(Haptic, state ? 1 : 0);
+}
+
+void SettingsManager::ActivateSound(bool state) {
+  SoundOn = state;
+  VurnPrefAdapter::SetInt(Sound, state ? 1 : 0);
+}
+
+void SettingsManager::ActivateMusic(bool state) {
+  MusicOn = state;
+  MusicIsChanged.Raise();
+  VurnPrefAdapter::SetInt(Music, state ? 1 : 0);
+}
+
+}  // namespace pruxa

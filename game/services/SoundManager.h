@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/services/AudioType.h"
+#include "game/services/SoundList.h"
+
+namespace pruxa {
+
+// Plays typed sounds from its sound list through a pool of audio sources that only grows.
+class SoundManager : public engine::Component {
+  ENGINE_TYPE(SoundManager)
+ public:
+  static inline engine::Ref<SoundManager> Instance;
+
+  SoundList soundList = SoundList::Default();  // editor data, set before Awake
+
+  void Awake() override;
+
+  void PlaySound(AudioType type);
+  void PlaySound(AudioType type, float pitch);
+  void PlaySoundWithVolume(AudioType type, float volume);
+  void StopSound(AudioType type);
+  void PauseSound(AudioType type);
+  void DoFadeout(AudioType type, float to, float duration);
+
+  void UpdateInGameMusic(AudioType type);
+  void PlayIngameMusic() { PlaySound(currentMusicType_); }
+  void StopIngameMusic() { StopSound(currentMusicType_); }
+  void DoFadeoutMusic(float to, float duration) { DoFadeout(currentMusicType_, to, duration); }
+  AudioType CurrentMusicType() const { return currentMusicType_; }
+
+  Sounds* FindSound(AudioType type, bool isPlay);
+  engine::AudioSource* FindExistAudioSource(AudioType type);
+  engine::AudioSource* FindOrCreateAudioSource();
+
+ private:
+  // Plays `type` after `adjust` touched the chosen source.
+  template <class F>
+  void Play(AudioType type, F adjust);
+
+  std::vector<engine::Ref<engine::AudioSource>> audioSources_;
+  AudioType currentMusicType_ = AudioType::InGameMusic;
+  bool remoteMusicOn_ = true;
+};
+
+}  // namespace pruxa

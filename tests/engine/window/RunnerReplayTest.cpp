@@ -1,0 +1,104 @@
+#include "engine/window/Runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/InputRecording.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace engine {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Logs what the game sees of the pointer each frame.
+class PointerProbe : public Component {
+ public:
+  std::string* log = nullptr;
+  void Update() override {
+    if (Input::GetMouseButtonDown(0) || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0)) {
+      const Vector3 p = Input::MousePosition();
+      *log += std::to_string(Time::FrameCount()) + (Input::GetMouseButtonDown(0) ? " down " : "") +
+              (Input::GetMouseButtonUp(0) ? " up " : " ") + std::to_string(p.x) + "," + std::to_string(p.y) + "\n";
+    }
+  }
+};
+
+class RunnerReplay : public ::testing::Test {
+ protected:
+  test::HeadlessWorld seams_;  // memory preferences and a temporary data folder for the runs
+  std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("pruxa-replay-" + std::to_string(::getpid()));
+  void SetUp() override { std::filesystem::create_directories(dir_); }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // One headless run of the program's loop replaying `input`; returns what the game saw, frame by frame.
+  std::string Run(const std::string& record, int* code) {
+    std::string seen;
+    Runner::Hooks hooks;
+    hooks.build = [&](World&) { GameObject::Create("probe")->AddComponent<PointerProbe>()->log = &seen; };
+    RunOptions o;
+    o.headless = true;
+    o.input = (dir_ / "drag.jsonl").string();
+    o.record = (dir_ / record).string();
+    std::ostringstream out, err;
+    *code = Runner::Run(o, hooks, out, err);
+    Application::Reset();  // the run asked the application to quit
+    return seen;
+  }
+};
+
+TEST_F(RunnerReplay, ARecordedDragReplaysIdenticallyThroughTheProgramLoop) {
+  std::vector<RecordedPointer> drag = {{0.100, PointerType::Down, 540, 600}};
+  for (int i = 1; i <= 10; ++i) drag.push_back({0.100 + i * 0.02, PointerType::Move, 540, 600 + 60.0f * i});
+  drag.push_back({0.330, PointerType::Up, 540, 1200});
+  std::ofstream(dir_ / "drag.jsonl") << InputRecording::Write(drag);
+
+  int code1 = -1, code2 = -1;
+  const std::string first = Run("one.jsonl", &code1);
+  const std::string second = Run("two.jsonl", &code2);
+  EXPECT_EQ(code1, 0);
+  EXPECT_EQ(code2, 0);
+  EXPECT_NE(first.find(" down "), std::string::npos) << first;
+  EXPECT_NE(first.find(" up "), std::string::npos) << first;
+  EXPECT_EQ(first, second);
+  const std::string rec1 = ReadAll(dir_ / "one.jsonl");
+  EXPECT_EQ(rec1, ReadAll(dir_ / "two.jsonl"));
+  // Every event was applied, at the frame whose time first reached it, so the record is the drag again.
+  const auto back = InputRecording::Read(rec1);
+  ASSERT_EQ(back.size(), drag.size());
+  for (size_t i = 0; i < drag.size(); ++i) {
+    EXPECT_EQ(back[i].type, drag[i].type);
+    EXPECT_EQ(back[i].y, drag[i].y);
+    EXPECT_GE(back[i].t + 1e-3, drag[i].t);  // the record keeps milliseconds
+    EXPECT_LT(back[i].t, drag[i].t + 1.0 / 60.0 + 1e-6);
+  }
+}
+
+TEST_F(RunnerReplay, UnreadableFilesEndTheRunWithAMessage) {
+  Runner::Hooks hooks;
+  RunOptions o;
+  o.headless = true;
+  o.input = (dir_ / "missing.jsonl").string();
+  std::ostringstream out, err;
+  EXPECT_EQ(Runner::Run(o, hooks, out, err), 2);
+  EXPECT_NE(err.str().find("missing.jsonl"), std::string::npos);
+  o.input.clear();
+  o.record = (dir_ / "no-such-folder" / "rec.jsonl").string();
+  EXPECT_EQ(Runner::Run(o, hooks, out, err), 2);
+  EXPECT_NE(err.str().find("rec.jsonl"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
+#include "game/core/GameManager.h"
+#include "game/core/MapManager.h"
+#include "game/economy/InventoryManager.h"
+#include "game/modes/ChallengeManager.h"
+#include "game/modes/FashionWeekManager.h"
+#include "game/gameplay/CharacterManager.h"
+#include "game/services/ClapSoundManager.h"
+#include "game/services/SettingsManager.h"
+#include "game/services/SoundManager.h"
+#include "tests/game/flow/FlowFixture.h"
+
+namespace pruxa::test {
+namespace {
+
+using engine::LogLevel;
+using Strings = std::vector<std::string>;
+
+bool Playing(AudioType type) {
+  engine::AudioSource* s = SoundManager::Instance->FindExistAudioSource(type);
+  return s && s->IsPlaying();
+}
+
+TEST_F(FlowTest, StartUpRunsTheChainInOrderAndBuildsLevelOne) {
+  Boot();
+  const Strings expected = {
+      "SettingsManager.InitializeValue", "LoadLevelLists", "FashionWeekManager.LoadInitialData",
+      "ChallengeManager.LoadInitialData", "InventoryManager.Initialize", "InitialGemAdder.CheckInitialGem",
+      "LevelInfoHelper.Initialize", "LevelDataStore.Initialize", "RewardedDataStore.Initialize",
+      "KeyDataStore.Initialize", "ChestDataStore.Initialize", "BundleOfferManager.Initialize",
+      "DdaSystemManager.CheckLiveSegment", "InitializeLevels", "InGameRewardManager.Initialize",
+      "CollectableOfferManager.Initialize", "FashionLeagueManager.SessionStartReminder", "IAPShopManager.Initialize",
+      "ProgressionManager.Initialize", "InitializeLevel"};
+  EXPECT_EQ(ChainSteps(), expected);
+  EXPECT_EQ(hw.log().Errors(), 0) << hw.log().Dump();
+
+  GameManager& game = *GameManager::Instance;
+  ASSERT_FALSE(game.Levels().Levels.empty());
+  EXPECT_TRUE(FashionWeekManager::Instance->DataLoaded());   // on by default
+  EXPECT_FALSE(ChallengeManager::Instance->DataLoaded());    // off by default
+  hw.ExpectLog(LogLevel::Info, "Challenge manager deactive, returning.");
+  EXPECT_TRUE(InventoryManager::Instance->Initialized());
+
+  // First start: no saved index, so the first record of the played list is built.
+  const SerializedLevel& first = game.Levels().Levels.front();
+  engine::Transform* map = MapManager::Instance->CurrentMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->gameObject()->Name(), first.lName);
+  ASSERT_EQ(map->ChildCount(), 3);
+  EXPECT_EQ(map->GetChild(0)->gameObject()->Name(), MapManager::kSegments);
+  EXPECT_EQ(map->GetChild(1)->gameObject()->Name(), MapManager::kObstacles);
+  EXPECT_EQ(map->GetChild(2)->gameObject()->Name(), MapManager::kCollectables);
+  ASSERT_NE(CharacterManager::Instance->Character(), nullptr);
+  hw.ExpectLog(LogLevel::Info, "Level Initialized - Saved: 0 - Looped: 0");
+  EXPECT_EQ(events, Strings{"OnLevelInitialized"});
+  EXPECT_FALSE(game.IsPlaying);
+}
+
+TEST_F(FlowTest, LevelEventsComeInTheirOrderAndAnEndedLevelEndsOnce) {
+  Boot();
+  GameManager& game = *GameManager::Instance;
+  events.clear();
+
+  game.StartLevel();
+  EXPECT_TRUE(game.IsPlaying);
+  EXPECT_TRUE(game.IsLevelStarted());
+  game.CompleteLevel(1);
+  game.CompleteLevel(1);  // the finish line after the podium: nothing more
+  game.FailLevel();       // runway parts failing after the end: nothing more
+  EXPECT_FALSE(game.IsPlaying);
+  game.RestartLevel();
+  game.StartLevel();
+  game.FailLevel();
+  game.FailLevel();
+  game.LevelSkippedWithFail();
+
+  const Strings expected = {"OnLevelStarted", "OnLevelStart", "OnLevelEnded", "OnLevelComplete",
+                            "OnLevelInitialized", "OnLevelStarted", "OnLevelStart", "OnLevelEnded",
+                            "OnLevelFail", "OnLevelSkipped"};
+  EXPECT_EQ(events, expected);
+}
+
+TEST_F(FlowTest, OutfitAnalyticsGoOutOnlyWhenTheOutfitChanged) {
+  Boot();
+  EXPECT_EQ(hw.log().Count(LogLevel::Info, "[EVENT] SHOP_USE_SESSION_START 1 with params"), 1);
+  GameManager& game = *GameManager::Instance;
+  game.StartLevel();
+  game.FailLevel();
+  game.RestartLevel();
+  game.StartLevel();  // same outfit: nothing new
+  EXPECT_EQ(hw.log().Count(LogLevel::Info, "[EVENT] SHOP_USE "), 0);
+  InventoryManager::Instance->Wear(ItemType::HATS, ItemId::WitchHat);
+  game.FailLevel();
+  game.RestartLevel();
+  game.StartLevel();
+  EXPECT_EQ(hw.log().Count(LogLevel::Info, "[EVENT] SHOP_USE 1 with params"), 1);
+  EXPECT_EQ(InventoryManager::Instance->GetUserItemsParams().StringVals().Size(), 4u);
+}
+
+TEST_F(FlowTest, NavigationSavesTheIndexThroughTheAdapter) {
+  Boot();
+  GameManager& game = *GameManager::Instance;
+  game.JumpToLevel(5);
+  EXPECT_EQ(game.GetLevel(), 4);
+  EXPECT_EQ(game.GetLevelPlusOne(), 5);
+  EXPECT_EQ(MapManager::Instance->CurrentMap()->gameObject()->Name(), game.Levels().Levels[4].lName);
+  game.SkipLevel();
+  EXPECT_EQ(game.GetLevel(), 5);
+  game.PreviousLevel();
+  EXPECT_EQ(game.GetLevel(), 4);
+  EXPECT_EQ(game.GetLevelString(), "4");
+}
+
+TEST_F(FlowTest, MenuAmbienceBetweenLevelsAndLevelMusicDuringThem) {
+  Boot();
+  GameManager& game = *GameManager::Instance;
+  // The music switch was read at start-up, so the menu phase has begun and the first build kept it.
+  EXPECT_TRUE(game.MenuSoundOpened());
+  EXPECT_TRUE(Playing(AudioType::AmbianceMusic));
+
+  game.StartLevel();
+  EXPECT_TRUE(Playing(AudioType::InGameMusic));
+  EXPECT_FALSE(Playing(AudioType::AmbianceMusic));
+  EXPECT_TRUE(ClapSoundManager::IsEnable);
+
+  game.CompleteLevel(1);
+  game.LoadLevel();  // back to the menu: the level track fades, then the ambience returns
+  hw.StepSeconds(0.5f);
+  EXPECT_TRUE(Playing(AudioType::InGameMusic));
+  hw.StepSeconds(0.6f);
+  EXPECT_FALSE(Playing(AudioType::InGameMusic));
+  EXPECT_TRUE(Playing(AudioType::AmbianceMusic));
+}
+
+TEST_F(FlowTest, AModelWithHerOwnMusicPlaysItAndSilencesTheClaps) {
+  Boot();
+  InventoryManager& inventory = *InventoryManager::Instance;
+  inventory.skinMusic[inventory.GetUserActiveGameState().itemInfoList[0].itemId] = AudioType::Tivane;
+  GameManager::Instance->StartLevel();
+  EXPECT_TRUE(Playing(AudioType::Tivane));
+  EXPECT_FALSE(Playing(AudioType::InGameMusic));
+  EXPECT_FALSE(ClapSoundManager::IsEnable);
+}
+
+TEST_F(FlowTest, MusicSwitchedOffKeepsTheMenuSilent) {
+  SettingsManager::ActivateMusic(false);
+  Boot();
+  EXPECT_FALSE(Playing(AudioType::AmbianceMusic));
+  GameManager::Instance->StartLevel();
+  EXPECT_FALSE(Playing(AudioType::InGameMusic));
+}
+
+TEST_F(FlowTest, AStartLevelDuringTheMenuFadeKeepsTheAmbienceOff) {
+  Boot();
+  GameManager& game = *GameManager::Instance;
+  game.StartLevel();
+  game.CompleteLevel(1);
+  game.LoadLevel();
+  game.StartLevel();  // within the 1 s fade
+  hw.StepSeconds(1.2f);
+  EXPECT_FALSE(Playing(AudioType::AmbianceMusic));
+  EXPECT_TRUE(Playing(AudioType::InGameMusic));
+}
+
+}  // namespace
+}  // namespace pruxa::test
