@@ -6,6 +6,8 @@
 #include "engine/window/RunOptions.h"
 #include "engine/window/Runner.h"
 #include "game/content/GameScene.h"
+#include "game/content/LevelEventPrinter.h"
+#include "game/content/RemoteDefaults.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +18,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Runner::Hooks hooks;
-  hooks.build = [](engine::World& world) { pruxa::BuildGameWorld(world); };
+  const bool headless = options->headless;
+  hooks.build = [argc, argv, headless](engine::World& world) {
+    pruxa::ApplyRemoteConfigArgs(argc, argv);  // the built-in defaults, then --remote-config
+    if (headless) pruxa::PrintLevelEvents();
+    pruxa::BuildGameWorld(world);
+  };
   return engine::Runner::Run(*options, hooks, std::cout, std::cerr);
 }

@@ -1,5 +1,5 @@
 // Frames per second of the window under the software renderer (Xvfb + llvmpipe) at 720x1280: 500 lit
-// primitives with fog, alone and under a full-screen stack of blended overlay quads.
+// primitives with fog, alone and under a full-screen menu of blended overlay quads.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,11 +12,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitive.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/window/Gl.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/Window.h"
-#include "tests/app/window/Xvfb.h"
+#include "tests/engine/window/Xvfb.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace engine;
@@ -35,7 +36,7 @@ class FullScreenPanels : public WindowLayer {
   }
 };
 
-void Scene() {
+void Scene(int count) {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
   cam->AddComponent<Camera>();
@@ -55,7 +56,7 @@ void Scene() {
     materials.push_back(std::make_shared<Material>(std::to_string(i)));
     materials.back()->SetColor(Color(0.2f + 0.1f * i, 0.9f - 0.1f * i, 0.5f, 1));
   }
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < count; ++i) {
     GameObject* g = CreatePrimitive(types[i % 4]);
     g->transform()->SetPosition({static_cast<float>(i % 20) - 10.0f, 0.5f, static_cast<float>(i / 20) * 1.5f});
     g->transform()->SetLocalScale({0.7f, 0.7f, 0.7f});
@@ -63,13 +64,14 @@ void Scene() {
   }
 }
 
-void Frames(benchmark::State& state, bool overlay) {
+void Frames(benchmark::State& state, int count, int quality, bool overlay) {
   test::Xvfb x;
   if (!x.Ready()) {
     state.SkipWithError(x.Why().c_str());
     return;
   }
   test::HeadlessWorld hw;
+  QualitySettings::SetLevel(quality);  // multisampling only above the lowest level
   Window window;
   std::string why;
   if (!window.Open(WindowConfig{}, &why)) {
@@ -77,7 +79,7 @@ void Frames(benchmark::State& state, bool overlay) {
     return;
   }
   if (overlay) window.AddLayer(std::make_shared<FullScreenPanels>());
-  Scene();
+  Scene(count);
   hw.Step();
   for (auto _ : state) {
     hw.Step();
@@ -87,11 +89,18 @@ void Frames(benchmark::State& state, bool overlay) {
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draws"] = window.Renderer().DrawCalls();
+  QualitySettings::SetLevel(0);
 }
 
-void BM_Primitives500(benchmark::State& state) { Frames(state, false); }
-void BM_Primitives500FullScreenOverlay(benchmark::State& state) { Frames(state, true); }
-BENCHMARK(BM_Primitives500)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(BM_Primitives500FullScreenOverlay)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// Arguments: the number of primitives (0 shows what clearing and presenting cost alone) and the quality level
+// (0 "High" with 4x multisampling, 2 "Low" without).
+void BM_Primitives(benchmark::State& state) {
+  Frames(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+}
+void BM_PrimitivesUnderFullScreenOverlay(benchmark::State& state) {
+  Frames(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+}
+BENCHMARK(BM_Primitives)->Args({0, 2})->Args({500, 0})->Args({500, 2})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_PrimitivesUnderFullScreenOverlay)->Args({500, 0})->Args({500, 2})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

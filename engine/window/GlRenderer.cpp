@@ -28,15 +28,33 @@ namespace engine {
 
 namespace {
 
-// Light and fog per vertex: the software rasteriser spends its time per pixel, and primitives are smooth enough.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+uniform mat4 uModelView;
 uniform mat3 uNormal;
-uniform mat4 uView;
 uniform mat4 uProj;
+uniform vec4 uUvRect;
+out vec3 vNormal;
+out vec2 vUv;
+out float vDistance;
+void main() {
+  vec4 view = uModelView * vec4(aPos, 1.0);
+  vDistance = length(view.xyz);
+  vNormal = uNormal * aNormal;
+  vUv = uUvRect.xy + aUv * uUvRect.zw;
+  gl_Position = uProj * view;
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in float vDistance;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform int uHasTex;
 uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -45,47 +63,32 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
 uniform int uFogMode;
+uniform vec3 uFogColor;
 uniform vec3 uFogParams;
-out vec3 vLight;
-out float vFog;
-out vec2 vUv;
+out vec4 fragColor;
 void main() {
-  vec4 view = uView * (uModel * vec4(aPos, 1.0));
-  vLight = vec3(1.0);
+  vec4 base = uHasTex != 0 ? texture(uTex, vUv) * uColor : uColor;
+  vec3 rgb = base.rgb;
   if (uLit != 0) {
-    vec3 n = normalize(uNormal * aNormal);
+    vec3 n = normalize(vNormal);
     vec3 ambient = uAmbientSky;
     if (uAmbientMode != 3) {
       ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
     }
-    vLight = ambient + uLightColor * max(dot(n, -uLightDir), 0.0);
+    rgb = base.rgb * (ambient + uLightColor * max(dot(n, -uLightDir), 0.0));
   }
-  float d = length(view.xyz);
-  vFog = 1.0;
-  if (uFogMode == 1) vFog = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-5);
-  else if (uFogMode == 2) vFog = exp(-uFogParams.x * d);
-  else if (uFogMode == 3) { float e = uFogParams.x * d; vFog = exp(-e * e); }
-  vFog = clamp(vFog, 0.0, 1.0);
-  vUv = aUv;
-  gl_Position = uProj * view;
+  if (uFogMode != 0) {
+    float f = 1.0;
+    if (uFogMode == 1) f = (uFogParams.z - vDistance) / max(uFogParams.z - uFogParams.y, 1e-5);
+    else if (uFogMode == 2) f = exp(-uFogParams.x * vDistance);
+    else { float e = uFogParams.x * vDistance; f = exp(-e * e); }
+    rgb = mix(uFogColor, rgb, clamp(f, 0.0, 1.0));
+  }
+  fragColor = vec4(rgb, base.a);
 }
 )";
 
-const char* kFragment = R"(#version 330 core
-in vec3 vLight;
-in float vFog;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform sampler2D uTex;
-uniform int uHasTex;
-uniform vec3 uFogColor;
-out vec4 fragColor;
-void main() {
-  vec4 base = uHasTex != 0 ? texture(uTex, vUv) * uColor : uColor;
-  fragColor = vec4(mix(uFogColor, base.rgb * vLight, vFog), base.a);
-}
-)";
-
+constexpr int kSamples = 4;
 constexpr int64_t kKeepUnused = 120;  // frames a GPU copy outlives its last use (its source may be gone)
 
 Matrix4x4 ModelOf(const Transform& t) { return Matrix4x4::TRS(t.Position(), t.Rotation(), t.LossyScale()); }
@@ -101,6 +104,24 @@ bool Visible(const Camera& camera, const Component& c) {
   return camera.CullingMask().Contains(c.gameObject()->Layer());
 }
 
+// The six planes of the view volume (normals inward), from the rows of projection times view.
+struct Frustum {
+  Vector4 planes[6];
+  explicit Frustum(const Matrix4x4& viewProj) {
+    const Vector4 r0 = viewProj.GetRow(0), r1 = viewProj.GetRow(1), r2 = viewProj.GetRow(2), r3 = viewProj.GetRow(3);
+    const Vector4 raw[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (int i = 0; i < 6; ++i) {
+      const float len = Vector3(raw[i].x, raw[i].y, raw[i].z).Magnitude();
+      planes[i] = len > 0 ? raw[i] / len : raw[i];
+    }
+  }
+  bool Outside(Vector3 c, float radius) const {
+    for (const Vector4& p : planes)
+      if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -radius) return true;
+    return false;
+  }
+};
+
 }  // namespace
 
 struct GlRenderer::Draw {
@@ -114,13 +135,14 @@ struct GlRenderer::Draw {
 GlRenderer::GlRenderer() {
   program_ = CompileGlProgram(kVertex, kFragment);
   auto at = [&](const char* name) { return glGetUniformLocation(program_, name); };
-  u_ = {at("uModel"),       at("uNormal"),         at("uView"),          at("uProj"),       at("uColor"),
+  u_ = {at("uModelView"),   at("uNormal"),         at("uProj"),       at("uColor"),
         at("uTex"),         at("uLit"),            at("uLightDir"),      at("uLightColor"), at("uAmbientMode"),
         at("uAmbientSky"),  at("uAmbientEquator"), at("uAmbientGround"), at("uFogMode"),    at("uFogColor"),
-        at("uFogParams"), at("uHasTex")};
+        at("uFogParams"), at("uHasTex"), at("uUvRect")};
 }
 
 GlRenderer::~GlRenderer() {
+  ReleaseMultisampled();
   for (auto& [id, m] : meshes_) Release(m);
   for (auto& [id, t] : textures_) Release(t);
   glDeleteProgram(program_);
@@ -225,6 +247,35 @@ GlRenderer::GpuTexture* GlRenderer::TargetOf(RenderTexture& texture) {
   return &g;
 }
 
+bool GlRenderer::Multisampled(int width, int height) {
+  if (msaa_.framebuffer && msaa_.width == width && msaa_.height == height) return msaa_.complete;
+  ReleaseMultisampled();
+  msaa_.width = width;
+  msaa_.height = height;
+  glGenRenderbuffers(1, &msaa_.color);
+  glBindRenderbuffer(GL_RENDERBUFFER, msaa_.color);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, width, height);
+  glGenRenderbuffers(1, &msaa_.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, msaa_.depth);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, width, height);
+  glGenFramebuffers(1, &msaa_.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, msaa_.framebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaa_.color);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaa_.depth);
+  // Without multisampled buffers the screen is drawn directly, as at the lowest level.
+  msaa_.complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return msaa_.complete;
+}
+
+void GlRenderer::ReleaseMultisampled() {
+  if (!msaa_.framebuffer) return;
+    glDeleteFramebuffers(1, &msaa_.framebuffer);
+    glDeleteRenderbuffers(1, &msaa_.color);
+    glDeleteRenderbuffers(1, &msaa_.depth);
+  msaa_ = {};
+}
+
 void GlRenderer::Collect() {
   auto sweep = [&](auto& cache) {
     for (auto it = cache.begin(); it != cache.end();) {
@@ -251,10 +302,20 @@ void GlRenderer::RenderWorld(World& world, const Viewport& screen) {
     if (ta != tb) return ta;
     return a->Depth() < b->Depth();
   });
-  if (QualitySettings::Multisampling()) glEnable(GL_MULTISAMPLE);
-  else glDisable(GL_MULTISAMPLE);
+  // Multisampled screen cameras draw into their own buffer, resolved into the window's area afterwards; the
+  // lowest quality level draws straight into the window and pays nothing for it.
+  const bool msaa = QualitySettings::Multisampling() && Multisampled(screen.width, screen.height);
+  screenTarget_ = msaa ? msaa_.framebuffer : 0;
+  const Viewport area = msaa ? Viewport{0, 0, screen.width, screen.height} : screen;
   for (Camera* c : cameras)
-    if (c->IsActiveAndEnabled()) RenderCamera(world, *c, screen);
+    if (c->IsActiveAndEnabled()) RenderCamera(world, *c, area);
+  if (msaa) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, screen.width, screen.height, screen.x, screen.y, screen.x + screen.width,
+                      screen.y + screen.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (frame_ % 60 == 0) Collect();
 }
@@ -289,7 +350,7 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
     glViewport(0, 0, target->Width(), target->Height());
     glDisable(GL_SCISSOR_TEST);
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenTarget_);
     glViewport(screen.x, screen.y, screen.width, screen.height);
     glScissor(screen.x, screen.y, screen.width, screen.height);
     glEnable(GL_SCISSOR_TEST);  // a clear must not paint the letterbox bars
@@ -297,6 +358,7 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
   Clear(camera);
 
   const Vector3 eye = camera.transform()->Position();
+  const Frustum frustum(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
   std::vector<Draw> opaque, transparent;
   for (Renderer* r : RenderSystem::Current().Renderers()) {
     if (!r->IsActiveAndEnabled() || !Visible(camera, *r)) continue;
@@ -314,9 +376,15 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
     Matrix4x4 model = ModelOf(*r->transform());
     if (auto* s = dynamic_cast<SpriteRenderer*>(r)) {
       if (!s->Sprite()) continue;
-      const Vector2 size = s->Sprite()->Size();
-      model = model * Matrix4x4::Scale({size.x, size.y, 1.0f});
+      const Vector2 size = s->Sprite()->Size(), pivot = s->Sprite()->Pivot();
+      // The quad is centred; move it so the pivot sits on the object's position.
+      model = model * Matrix4x4::Translate({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0}) *
+              Matrix4x4::Scale({size.x, size.y, 1.0f});
     }
+    const Bounds bounds = mesh->GetBounds();
+    const Vector3 scale = r->transform()->LossyScale();
+    const float radius = bounds.extents.Magnitude() * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    if (frustum.Outside(model.MultiplyPoint3x4(bounds.center), radius)) continue;
     const float d = (r->transform()->Position() - eye).Magnitude();
     Draw draw{r, mesh, m, model, d};
     const bool clear = m->IsTransparent() || (dynamic_cast<SpriteRenderer*>(r) && static_cast<SpriteRenderer*>(r)->Color().a < 1);
@@ -353,7 +421,6 @@ void GlRenderer::DrawMeshes(const std::vector<Draw>& draws, const Camera& camera
   glUseProgram(program_);
   const Matrix4x4 view = camera.WorldToCameraMatrix();
   const Matrix4x4 proj = camera.ProjectionMatrix();
-  glUniformMatrix4fv(u_.view, 1, GL_FALSE, &view.Glm()[0][0]);
   glUniformMatrix4fv(u_.proj, 1, GL_FALSE, &proj.Glm()[0][0]);
   glUniform1i(u_.tex, 0);
   Light* light = Light::FirstDirectional();
@@ -380,12 +447,20 @@ void GlRenderer::DrawMeshes(const std::vector<Draw>& draws, const Camera& camera
     if (!g) continue;
     Color color = d.material->GetColor();
     Texture* tex = d.material->MainTexture();
+    Rect uv(0, 0, 1, 1);
     if (auto* s = dynamic_cast<SpriteRenderer*>(d.renderer)) {
       color = color * s->Color();
       tex = s->Sprite()->Texture();
+      if (tex && tex->Width() > 0 && tex->Height() > 0) {
+        const Rect r = s->Sprite()->TextureRect();
+        const float w = static_cast<float>(tex->Width()), h = static_cast<float>(tex->Height());
+        uv = Rect(r.x / w, r.y / h, r.width / w, r.height / h);  // only the sprite's part of an atlas
+      }
     }
+    glUniform4f(u_.uvRect, uv.x, uv.y, uv.width, uv.height);
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model.Glm())));
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, &d.model.Glm()[0][0]);
+    const Matrix4x4 modelView = view * d.model;
+    glUniformMatrix4fv(u_.modelView, 1, GL_FALSE, &modelView.Glm()[0][0]);
     glUniformMatrix3fv(u_.normal, 1, GL_FALSE, &normal[0][0]);
     glUniform4f(u_.color, color.r, color.g, color.b, color.a);
     glUniform1i(u_.lit, Unlit(*d.material) || dynamic_cast<SpriteRenderer*>(d.renderer) ? 0 : 1);

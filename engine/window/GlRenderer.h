@@ -20,7 +20,7 @@ class Texture;
 class World;
 
 // Draws a World's render state with OpenGL 3.3 core: cameras by depth (render textures first), the sky
-// gradient or solid clear, opaque then transparent meshes with one directional light (Lambert) plus ambient and
+// gradient or solid clear (multisampled above the lowest quality level), opaque then transparent meshes with one directional light (Lambert) plus ambient and
 // fog by view distance, then particles, trails and lines as camera-facing quads. Needs a current GL context.
 class GlRenderer {
  public:
@@ -58,15 +58,23 @@ class GlRenderer {
   void DrawEffects(World& world, const Camera& camera, const Matrix4x4& viewProj);
   GpuMesh* MeshOf(Mesh& mesh);
   GpuTexture* TargetOf(RenderTexture& texture);
+  bool Multisampled(int width, int height);
+  void ReleaseMultisampled();
   void Collect();
   static void Release(GpuMesh& m);
   static void Release(GpuTexture& t);
 
   unsigned program_ = 0;
   struct {
-    int model, normal, view, proj, color, tex, lit, lightDir, lightColor, ambientMode, ambientSky, ambientEquator,
-        ambientGround, fogMode, fogColor, fogParams, hasTex;
+    int modelView, normal, proj, color, tex, lit, lightDir, lightColor, ambientMode, ambientSky, ambientEquator,
+        ambientGround, fogMode, fogColor, fogParams, hasTex, uvRect;
   } u_{};
+  struct {
+    unsigned framebuffer = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+    bool complete = false;
+  } msaa_;
+  unsigned screenTarget_ = 0;  // where screen cameras draw this frame
   GlBatch batch_;
   std::unordered_map<uint32_t, GpuMesh> meshes_;
   std::unordered_map<uint32_t, GpuTexture> textures_;

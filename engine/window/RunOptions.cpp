@@ -36,6 +36,7 @@ std::string RunUsage() {
          "                      without --frames or --seconds the run ends after it\n"
          "  --at S              when to take the screenshot, in seconds (default 0)\n"
          "  --data-dir DIR      keep saved data in DIR instead of the user's data folder\n"
+         "  --remote-config F   apply the remote settings of F over the built-in defaults\n"
          "  --help              show this text\n"
          "The mouse is the finger; Escape is the back button.\n";
 }
@@ -82,6 +83,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
       if (!value(&o.screenshot)) return fail("--screenshot needs a file name");
     } else if (a == "--data-dir") {
       if (!value(&o.dataDir)) return fail("--data-dir needs a folder");
+    } else if (a == "--remote-config") {
+      if (!value(&o.remoteConfig)) return fail("--remote-config needs a file");
     } else {
       return fail("unknown option " + a);
     }

@@ -17,6 +17,7 @@ struct RunOptions {
   std::string screenshot;  // PNG written once the run's time reaches screenshotAt (window only)
   double screenshotAt = 0;
   std::string dataDir;
+  std::string remoteConfig;  // a remote-configuration document applied over the built-in defaults
   bool help = false;
 };
 

@@ -1,0 +1,286 @@
+#include "engine/window/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/text/TextMetrics.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/window/Gl.h"
+#include "engine/window/GlRenderer.h"
+#include "engine/window/GlyphAtlas.h"
+#include "engine/window/RadialFill.h"
+#include "engine/window/TtfFonts.h"
+#include "engine/window/TtfTextMeasurer.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxRadialPixels = 256;  // a radial mask's side; more shows no difference on a phone screen
+
+Vector3 Flat(Vector3 v) { return {v.x, v.y, 0}; }
+
+bool Aligned(Vector3 x, Vector3 y) { return x.y == 0 && y.x == 0 && x.x >= 0 && y.y >= 0; }
+
+bool SameFrame(const auto& a, const auto& b) {
+  return a.origin == b.origin && a.x == b.x && a.y == b.y;
+}
+
+// The part of a sprite's texture it shows, cut like the rect for straight fills.
+Rect SpriteUv(const UiDrawItem& item) {
+  const Texture2D* t = item.sprite->Texture();
+  if (!t) return {0, 0, 1, 1};
+  const Rect r = item.sprite->TextureRect();
+  const float w = static_cast<float>(t->Width()), h = static_cast<float>(t->Height());
+  Rect uv(r.x / w, r.y / h, r.width / w, r.height / h);
+  if (item.imageType != ImageType::Filled) return uv;
+  const float a = std::clamp(item.fillAmount, 0.0f, 1.0f);
+  if (item.fillMethod == FillMethod::Horizontal) {
+    if (item.fillOrigin == 1) uv.x += uv.width * (1 - a);
+    uv.width *= a;
+  } else if (item.fillMethod == FillMethod::Vertical) {
+    if (item.fillOrigin == 1) uv.y += uv.height * (1 - a);
+    uv.height *= a;
+  }
+  return uv;
+}
+
+bool Radial(const UiDrawItem& item) {
+  return item.imageType == ImageType::Filled && item.fillMethod != FillMethod::Horizontal &&
+         item.fillMethod != FillMethod::Vertical;
+}
+
+}  // namespace
+
+UiPainter::UiPainter()
+    : fonts_(std::make_shared<TtfFonts>()),
+      measurer_(std::make_shared<TtfTextMeasurer>(fonts_)),
+      atlas_(std::make_unique<GlyphAtlas>(fonts_)) {}
+
+UiPainter::~UiPainter() {
+  if (measuring_) TextMetrics::SetMeasurer(nullptr);
+  for (auto& [id, r] : radials_) glDeleteTextures(1, &r.texture);
+}
+
+void UiPainter::Clip(const UiDrawItem& item, const Viewport& screen) {
+  const bool on = item.clipped;
+  std::array<int, 4> box{};
+  if (on) {
+    // Logical pixels to the window's, rounded outward so an edge pixel is not lost.
+    const float sx = static_cast<float>(screen.width) / static_cast<float>(std::max(1, Screen::Width()));
+    const float sy = static_cast<float>(screen.height) / static_cast<float>(std::max(1, Screen::Height()));
+    const int x0 = static_cast<int>(std::floor(item.clip.XMin() * sx)), y0 = static_cast<int>(std::floor(item.clip.YMin() * sy));
+    const int x1 = static_cast<int>(std::ceil(item.clip.XMax() * sx)), y1 = static_cast<int>(std::ceil(item.clip.YMax() * sy));
+    box = {screen.x + x0, screen.y + y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  }
+  if (on == scissor_ && (!on || box == scissorBox_)) return;
+  batch_->Flush();
+  scissor_ = on;
+  scissorBox_ = box;
+  if (on) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box[0], box[1], box[2], box[3]);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+}
+
+void UiPainter::Paint(const Frame& frame, Rect local, unsigned texture, Rect uv, Color color) {
+  batch_->SetTexture(texture);
+  if (frame.aligned) {
+    if (turned_) {
+      batch_->Begin(screenMatrix_);
+      turned_ = false;
+    }
+    batch_->TexturedRect(Rect(frame.origin.x + local.x * frame.x.x, frame.origin.y + local.y * frame.y.y,
+                              local.width * frame.x.x, local.height * frame.y.y),
+                         uv, color);
+    return;
+  }
+  if (!turned_ || !SameFrame(frame, turnedFrame_)) {
+    glm::mat4 a(1.0f);
+    a[0] = glm::vec4(frame.x.x, frame.x.y, 0, 0);
+    a[1] = glm::vec4(frame.y.x, frame.y.y, 0, 0);
+    a[3] = glm::vec4(frame.origin.x, frame.origin.y, 0, 1);
+    batch_->Begin(screenMatrix_ * Matrix4x4(a));
+    turned_ = true;
+    turnedFrame_ = frame;
+  }
+  batch_->TexturedRect(local, uv, color);
+}
+
+void UiPainter::Draw(GlRenderer& gl, const Viewport& screen) {
+  World* world = World::Current();
+  UiSystem* ui = world ? world->FindSystem<UiSystem>() : nullptr;
+  if (!ui) return;
+  ++frame_;
+  atlas_->Trim();
+  batch_ = &gl.Batch();
+  screenMatrix_ = Matrix4x4::Ortho(0, static_cast<float>(Screen::Width()), 0, static_cast<float>(Screen::Height()), -1, 1);
+  turned_ = false;
+  scissor_ = false;
+  // Built now, not at the canvas update: the frame's teardown ran since, and the lists point at graphics.
+  for (const UiDrawList& list : ui->DrawLists()) {
+    if (!list.overlay) continue;  // world-space canvases belong to the camera pass
+    for (const UiDrawItem& item : list.items) {
+      Clip(item, screen);
+      if (item.clipped && (scissorBox_[2] == 0 || scissorBox_[3] == 0)) continue;
+      if (item.kind == UiDrawKind::Text) PaintText(item);
+      else PaintImage(gl, item);
+    }
+  }
+  batch_->Flush();
+  if (turned_) batch_->Begin(screenMatrix_);
+  if (scissor_) glDisable(GL_SCISSOR_TEST);
+  scissor_ = false;
+  batch_->SetTexture(0);
+  std::erase_if(radials_, [&](auto& entry) {
+    if (entry.second.used == frame_) return false;
+    glDeleteTextures(1, &entry.second.texture);
+    return true;
+  });
+}
+
+void UiPainter::PaintImage(GlRenderer& gl, const UiDrawItem& item) {
+  const auto& c = item.corners;
+  const Vector3 x = Flat(c[3] - c[0]), y = Flat(c[1] - c[0]);
+  const Frame frame{Flat(c[0]), x, y, Aligned(x, y)};
+  unsigned texture = 0;
+  Rect uv(0, 0, 1, 1);
+  if (item.kind == UiDrawKind::Sprite && item.sprite) {
+    texture = gl.TextureOf(item.sprite->Texture());
+    uv = SpriteUv(item);
+  } else if (item.kind == UiDrawKind::Texture && item.texture) {
+    texture = gl.TextureOf(item.texture);
+    uv = item.uv;
+  }
+  if (Radial(item) && item.fillAmount < 1) {
+    if (!(item.fillAmount > 0)) return;
+    texture = RadialTextureOf(item, frame);
+    if (!texture) return;
+    uv = Rect(0, 0, 1, 1);
+  }
+  Paint(frame, Rect(0, 0, 1, 1), texture, uv, item.color);
+}
+
+unsigned UiPainter::RadialTextureOf(const UiDrawItem& item, const Frame& frame) {
+  const Texture2D* source = item.kind == UiDrawKind::Sprite && item.sprite ? item.sprite->Texture() : nullptr;
+  Rect region;
+  int w = 0, h = 0;
+  if (source) {
+    region = item.sprite->TextureRect();
+    w = std::max(1, static_cast<int>(std::lround(region.width)));
+    h = std::max(1, static_cast<int>(std::lround(region.height)));
+  } else {  // a flat colour: a mask as large as it shows
+    w = static_cast<int>(std::ceil(frame.x.Magnitude()));
+    h = static_cast<int>(std::ceil(frame.y.Magnitude()));
+  }
+  w = std::clamp(w, 1, kMaxRadialPixels);
+  h = std::clamp(h, 1, kMaxRadialPixels);
+  // Redone only when what it shows changes: the amount in steps finer than the mask resolves.
+  const uint64_t amount = static_cast<uint64_t>(std::lround(item.fillAmount * 4096.0f));
+  uint64_t key = amount | (static_cast<uint64_t>(item.fillMethod) << 13) | (static_cast<uint64_t>(item.fillOrigin & 3) << 16) |
+                 (item.fillClockwise ? 1ull << 18 : 0) | (static_cast<uint64_t>(w) << 19) | (static_cast<uint64_t>(h) << 28);
+  if (source) key ^= (static_cast<uint64_t>(source->Id()) << 37) ^ (static_cast<uint64_t>(source->ApplyCount()) << 52);
+  RadialTexture& r = radials_[item.graphic->Id()];
+  r.used = frame_;
+  if (r.texture && r.key == key) return r.texture;
+  r.key = key;
+  std::vector<Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), Color32{255, 255, 255, 255});
+  if (source)
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i)
+        pixels[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)] =
+            source->GetPixel(static_cast<int>(region.x + (static_cast<float>(i) + 0.5f) * region.width / static_cast<float>(w)),
+                             static_cast<int>(region.y + (static_cast<float>(j) + 0.5f) * region.height / static_cast<float>(h)));
+  RadialFill::Cut(pixels, w, h, item.fillMethod, item.fillAmount, item.fillOrigin, item.fillClockwise);
+  batch_->Flush();  // the texture may be one the batch still has to draw from
+  if (!r.texture) {
+    glGenTextures(1, &r.texture);
+    glBindTexture(GL_TEXTURE_2D, r.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  glBindTexture(GL_TEXTURE_2D, r.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return r.texture;
+}
+
+void UiPainter::PaintText(const UiDrawItem& item) {
+  const auto* text = dynamic_cast<const Text*>(item.graphic);
+  const RectTransform* rt = item.graphic ? item.graphic->rectTransform() : nullptr;
+  if (!item.runs || !rt || item.runs->empty()) return;
+  const Vector3 x = Flat(rt->TransformVector({1, 0, 0})), y = Flat(rt->TransformVector({0, 1, 0}));
+  const Frame frame{Flat(rt->TransformPoint({0, 0, 0})), x, y, Aligned(x, y)};
+  const float scale = y.Magnitude();  // screen pixels per local unit, for sharp glyphs
+  const float base = item.graphic->color().a;
+  const float groupAlpha = base > 0 ? item.color.a / base : 0;
+  const Rect r = rt->GetRect();
+  const int anchor = static_cast<int>(item.alignment);
+  const int column = anchor % 3, row = anchor / 3;  // left, centre, right; upper, middle, lower
+
+  const std::vector<TextLine> lines = TextMetrics::Layout(*item.runs);
+  float total = 0;
+  for (const TextLine& l : lines) total += l.height;
+  float top = row == 0 ? r.YMax() : row == 1 ? r.Center().y + total * 0.5f : r.YMin() + total;
+  for (const TextLine& line : lines) {
+    const float lineTop = top;
+    top -= line.height;
+    if (text && text->Overflow() == TextOverflow::Truncate && top < r.YMin() - 0.01f) break;
+    float ascent = 0;
+    for (const TextRun& run : line.runs) ascent = std::max(ascent, measurer_->Ascent(run.style));
+    const float baseline = lineTop - ascent;
+    float pen = column == 0 ? r.XMin() : column == 1 ? r.Center().x - line.width * 0.5f : r.XMax() - line.width;
+    for (const TextRun& run : line.runs) {
+      if (run.kind == TextRunKind::Sprite) {  // no picture decoder: the sprite keeps its place
+        pen += run.style.size * run.sprite.aspect;
+        continue;
+      }
+      const int px = TtfFonts::PixelSize(run.style.size * scale);
+      const float k = run.style.size / static_cast<float>(px);  // local units per glyph pixel
+      const Color color = run.style.color.WithAlpha(run.style.color.a * groupAlpha);
+      size_t pos = 0;
+      char32_t cp = 0;
+      while (pos < run.text.size()) {
+        Utf8::Next(run.text, pos, cp);
+        if (const GlyphAtlas::Glyph* g = atlas_->Get(cp, px, run.style.bold, run.style.italic)) {
+          const float h = static_cast<float>(g->height) * k;
+          Paint(frame, Rect(pen + static_cast<float>(g->left) * k, baseline + static_cast<float>(g->top) * k - h,
+                            static_cast<float>(g->width) * k, h),
+                g->texture, g->uv, color);
+        }
+        pen += TextMetrics::Advance(cp, run.style);
+      }
+    }
+  }
+}
+
+void UiPainter::UseForLayout() {
+  if (!fonts_->Usable()) return;  // the fixed measures are closer to nothing drawn than zero widths
+  TextMetrics::SetMeasurer(measurer_);
+  measuring_ = true;
+  // Layouts made before the font was known were measured with the fixed metrics.
+  if (World* world = World::Current())
+    for (Scene* scene : {&world->ActiveScene(), &world->PersistentScene()})
+      for (GameObject* root : scene->RootObjects()) LayoutRebuilder::Rebuild(*root, true);
+}
+
+void AddUiPainter(Window& window) {
+  auto painter = std::make_shared<UiPainter>();
+  painter->UseForLayout();
+  window.AddLayer(std::move(painter));
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/window/WindowLayer.h"
+
+namespace engine {
+
+class GlBatch;
+class GlyphAtlas;
+class TtfFonts;
+class TtfTextMeasurer;
+class Window;
+struct UiDrawItem;
+
+// Paints the overlay canvases' draw lists in screen pixels: flat and sprite images (straight fills cut, radial
+// fills masked per pixel), raw images, text through SDL2_ttf glyphs with rich runs, clip rects as scissors.
+class UiPainter : public WindowLayer {
+ public:
+  // Needs the window's GL context current.
+  UiPainter();
+  ~UiPainter() override;
+
+  void Draw(GlRenderer& gl, const Viewport& screen) override;
+  // Lays text out with the painter's font from now until the painter goes (layouts made so far are redone).
+  void UseForLayout();
+
+ private:
+  // Where a unit of a local space lands on the logical screen.
+  struct Frame {
+    Vector3 origin, x, y;
+    bool aligned;  // no turn or mirror: rects map on the CPU and stay in the batch
+  };
+  struct RadialTexture {
+    unsigned texture = 0;
+    uint64_t key = 0;
+    int64_t used = 0;
+  };
+  void Clip(const UiDrawItem& item, const Viewport& screen);
+  // Draws `local` (in the frame's units) with `uv`; a turned frame costs a draw call of its own.
+  void Paint(const Frame& frame, Rect local, unsigned texture, Rect uv, Color color);
+  void PaintImage(GlRenderer& gl, const UiDrawItem& item);
+  void PaintText(const UiDrawItem& item);
+  unsigned RadialTextureOf(const UiDrawItem& item, const Frame& frame);
+
+  std::shared_ptr<TtfFonts> fonts_;
+  std::shared_ptr<TtfTextMeasurer> measurer_;
+  std::unique_ptr<GlyphAtlas> atlas_;
+  GlBatch* batch_ = nullptr;  // this frame's
+  Matrix4x4 screenMatrix_ = Matrix4x4::Identity();
+  bool turned_ = false;  // the batch is in `turnedFrame_`'s space
+  Frame turnedFrame_{};
+  bool scissor_ = false;
+  std::array<int, 4> scissorBox_{};
+  std::unordered_map<uint32_t, RadialTexture> radials_;  // by graphic
+  int64_t frame_ = 0;
+  bool measuring_ = false;  // its measurer is the one installed
+};
+
+// Adds the painter under the platform overlays and lays text out with its font from now on.
+void AddUiPainter(Window& window);
+
+}  // namespace engine

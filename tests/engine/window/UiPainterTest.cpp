@@ -1,0 +1,249 @@
+// The UI painter under a private X server: an overlay canvas with a panel, a rich text line, a clipped image and
+// a radial fill, drawn to PNG and checked pixel by pixel; and the font measures and fills it relies on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/text/TextMetrics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/window/RadialFill.h"
+#include "engine/window/TtfFonts.h"
+#include "engine/window/TtfTextMeasurer.h"
+#include "engine/window/UiPainter.h"
+#include "engine/window/Window.h"
+#include "tests/engine/window/Xvfb.h"
+#include "tests/support/HeadlessWorld.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#endif
+#include <stb/stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace engine {
+namespace {
+
+// A rect at logical pixels (x, y) of size (w, h) under a full-screen parent.
+RectTransform* Box(const std::string& name, Transform* parent, float x, float y, float w, float h) {
+  GameObject* go = GameObject::CreateUi(name, parent);
+  auto* rt = static_cast<RectTransform*>(go->transform());
+  rt->SetAnchors({0, 0}, {0, 0});
+  rt->SetPivot({0, 0});
+  rt->SetSizeDelta({w, h});
+  rt->SetAnchoredPosition({x, y});
+  return rt;
+}
+
+Image* Panel(const std::string& name, Transform* parent, Rect r, Color c) {
+  Image* image = Box(name, parent, r.x, r.y, r.width, r.height)->gameObject()->AddComponent<Image>();
+  image->SetColor(c);
+  return image;
+}
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+  // At logical pixel (x, y), origin bottom-left, of the 1080x1920 screen.
+  const unsigned char* At(float x, float y) const {
+    const int px = static_cast<int>(x * w / 1080.0f), py = h - 1 - static_cast<int>(y * h / 1920.0f);
+    return &rgb[(static_cast<size_t>(py) * w + px) * 3];
+  }
+};
+
+Picture Shoot(Window& window, World& world) {
+  window.Render(world);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("pruxa-ui-" + std::to_string(::getpid()) + ".png")).string();
+  Picture p;
+  if (!window.Screenshot(path)) return p;
+  window.Present();
+  int n = 0;
+  unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &n, 3);
+  if (data) p.rgb.assign(data, data + static_cast<size_t>(p.w) * p.h * 3);
+  stbi_image_free(data);
+  std::filesystem::remove(path);
+  return p;
+}
+
+void ExpectColour(const Picture& p, float x, float y, int r, int g, int b, const char* what) {
+  const unsigned char* c = p.At(x, y);
+  EXPECT_NEAR(c[0], r, 6) << what;
+  EXPECT_NEAR(c[1], g, 6) << what;
+  EXPECT_NEAR(c[2], b, 6) << what;
+}
+
+const Rect kPanel(100, 1200, 880, 400);
+const Rect kLabel(140, 1300, 800, 200);
+const Rect kMask(100, 300, 400, 200);
+const Rect kDial(600, 700, 300, 300);
+
+TEST(UiPainter, PanelTextClipAndFillLandWhereTheyMust) {
+  test::Xvfb x;
+  if (!x.Ready()) GTEST_SKIP() << "no X server for the painter test: " << x.Why();
+  test::HeadlessWorld h;
+  auto window = std::make_unique<Window>();
+  std::string why;
+  if (!window->Open(WindowConfig{}, &why)) GTEST_SKIP() << "no GL 3.3 window on this X server: " << why;
+  if (!TtfFonts().Usable()) GTEST_SKIP() << "the UI font is not installed";
+  AddUiPainter(*window);
+  EXPECT_EQ(TextMetrics::CurrentMode(), TextMetrics::Mode::Real);
+
+  Camera* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1));
+  GameObject* root = GameObject::CreateUi("Canvas");
+  root->AddComponent<Canvas>()->Fit();
+  root->AddComponent<CanvasScaler>();
+  Transform* canvas = root->transform();
+  Image* panel = Panel("Panel", canvas, kPanel, Color(0.9f, 0.2f, 0.1f, 1));
+  Text* label = Box("Label", canvas, kLabel.x, kLabel.y, kLabel.width, kLabel.height)->gameObject()->AddComponent<Text>();
+  label->SetFontSize(96);
+  label->SetAlignment(TextAnchor::MiddleLeft);
+  label->SetText("Pruxa 跑道 <color=#00FF00>GO</color>");
+  RectTransform* mask = Box("Mask", canvas, kMask.x, kMask.y, kMask.width, kMask.height);
+  mask->gameObject()->AddComponent<RectMask2D>();
+  Panel("Wide", mask, Rect(0, 0, 800, 200), Color(0, 0, 1, 1));
+  Image* dial = Panel("Dial", canvas, kDial, Color(1, 1, 0, 1));
+  dial->SetType(ImageType::Filled);
+  dial->SetFillMethod(FillMethod::Radial360);
+  dial->SetFillOrigin(0);
+  dial->SetFillAmount(0.5f);  // from the bottom clockwise: the left half
+  auto pair = std::make_shared<Texture2D>(8, 1);  // green | cyan, wide enough that filtering blends only at the seam
+  for (int i = 0; i < 8; ++i) pair->SetPixel(i, 0, i < 4 ? Color32(0, 255, 0, 255) : Color32(0, 255, 255, 255));
+  pair->Apply();
+  Image* bar = Panel("Bar", canvas, Rect(150, 700, 200, 200), Color::White());
+  bar->SetSprite(std::make_shared<Sprite>(pair, Rect(0, 0, 8, 1)));
+  bar->SetType(ImageType::Filled);
+  bar->SetFillMethod(FillMethod::Horizontal);
+  bar->SetFillAmount(0.5f);  // the left half of the rect and of the picture
+  RectTransform* turned = Box("Turned", canvas, 720, 320, 160, 160);
+  turned->SetPivot({0.5f, 0.5f});
+  turned->SetAnchoredPosition({800, 400});
+  turned->SetLocalEulerAngles({0, 0, 45});
+  Image* diamond = turned->gameObject()->AddComponent<Image>();
+  diamond->SetSprite(std::make_shared<Sprite>(pair, Rect(4, 0, 4, 1)));
+  h.Step();
+
+  const Picture p = Shoot(*window, h.world());
+  ASSERT_EQ(p.w, 720);
+  ASSERT_EQ(p.h, 1280);
+  ExpectColour(p, 40, 1850, 51, 51, 51, "background");
+  ExpectColour(p, kPanel.x + 20, kPanel.y + 20, 230, 51, 26, "panel outside the text");
+  ExpectColour(p, kPanel.XMax() - 20, kPanel.YMax() - 20, 230, 51, 26, "panel's far corner");
+  ExpectColour(p, 300, 400, 0, 0, 255, "image inside its mask");
+  ExpectColour(p, 600, 400, 51, 51, 51, "image cut at the mask's edge");
+  ExpectColour(p, kDial.x + 60, kDial.Center().y, 255, 255, 0, "filled half of the dial");
+  ExpectColour(p, kDial.XMax() - 60, kDial.Center().y, 51, 51, 51, "empty half of the dial");
+  ExpectColour(p, 170, 800, 0, 255, 0, "filled bar's start");
+  ExpectColour(p, 235, 800, 0, 255, 0, "filled bar shows the left half of its picture");
+  ExpectColour(p, 300, 800, 51, 51, 51, "filled bar's empty part");
+  ExpectColour(p, 800, 400, 0, 255, 255, "turned sprite's middle");
+  ExpectColour(p, 800, 500, 0, 255, 255, "turned sprite's top corner");
+  ExpectColour(p, 728, 328, 51, 51, 51, "outside the turned sprite, inside its unturned rect");
+
+  // The text: several colours (white, green, the panel, edges between), and ink no wider than it measures.
+  std::set<int> colours;
+  int white = 0, green = 0;
+  float inkRight = 0;
+  for (float yy = kLabel.y; yy < kLabel.YMax(); yy += 1.5f)
+    for (float xx = kLabel.x; xx < kLabel.XMax(); xx += 1.5f) {
+      const unsigned char* c = p.At(xx, yy);
+      colours.insert((c[0] / 32) << 6 | (c[1] / 32) << 3 | (c[2] / 32));
+      if (c[0] > 220 && c[1] > 220 && c[2] > 220) ++white;
+      if (c[1] > 200 && c[0] < 80 && c[2] < 80) ++green;
+      if (std::abs(c[0] - 230) > 30 || std::abs(c[1] - 51) > 30) inkRight = std::max(inkRight, xx);
+    }
+  EXPECT_GT(colours.size(), 3u) << "text line";
+  EXPECT_GT(white, 50) << "white glyphs";
+  EXPECT_GT(green, 50) << "the green run";
+  const float measured = label->PreferredWidth();
+  EXPECT_GT(measured, 300);
+  EXPECT_LT(inkRight, kLabel.x + measured + 8) << "ink past the measured width";
+  EXPECT_GT(inkRight, kLabel.x + measured - 30) << "measured width far beyond the ink";
+
+  // Destroyed at the end of the next frame, after its canvas update: gone from that frame's picture.
+  Destroy(*panel->gameObject(), 0.001f);
+  h.Step();
+  const Picture after = Shoot(*window, h.world());
+  ASSERT_EQ(after.w, 720);
+  ExpectColour(after, kPanel.x + 20, kPanel.y + 20, 51, 51, 51, "destroyed panel");
+
+  window.reset();
+  EXPECT_EQ(TextMetrics::CurrentMode(), TextMetrics::Mode::Fixed) << "measures go back with the painter";
+}
+
+TEST(UiPainter, RadialFillCoversTheSweptPart) {
+  struct Case {
+    FillMethod method;
+    float amount;
+    int origin;
+    bool clockwise;
+    float u, v;
+    bool covered;
+  };
+  const Case cases[] = {
+      {FillMethod::Radial360, 0.5f, 0, true, 0.2f, 0.5f, true},    // bottom, clockwise: left half first
+      {FillMethod::Radial360, 0.5f, 0, true, 0.8f, 0.5f, false},
+      {FillMethod::Radial360, 0.5f, 0, false, 0.8f, 0.5f, true},   // counter-clockwise: right half
+      {FillMethod::Radial360, 0.25f, 2, true, 0.8f, 0.8f, true},   // top, clockwise: the top-right quarter
+      {FillMethod::Radial360, 0.25f, 2, true, 0.2f, 0.8f, false},
+      {FillMethod::Radial180, 0.5f, 0, true, 0.2f, 0.8f, true},    // bottom edge: sweeps from the left
+      {FillMethod::Radial180, 0.5f, 0, true, 0.8f, 0.8f, false},
+      {FillMethod::Radial90, 0.5f, 0, true, 0.2f, 0.8f, true},     // bottom-left corner: from the left edge
+      {FillMethod::Radial90, 0.5f, 0, true, 0.8f, 0.2f, false},
+      {FillMethod::Radial90, 0.5f, 2, false, 0.2f, 0.8f, true},    // top-right corner, counter-clockwise: from the top edge
+      {FillMethod::Radial90, 0.5f, 2, false, 0.8f, 0.2f, false},
+      {FillMethod::Radial360, 0, 0, true, 0.2f, 0.5f, false},      // empty
+      {FillMethod::Radial360, 1, 0, true, 0.8f, 0.5f, true},       // full
+      {FillMethod::Radial360, std::nanf(""), 0, true, 0.2f, 0.5f, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RadialFill::Covers(c.method, c.amount, c.origin, c.clockwise, c.u, c.v), c.covered)
+        << static_cast<int>(c.method) << " amount " << c.amount << " origin " << c.origin << " at " << c.u << "," << c.v;
+
+  std::vector<Color32> pixels(16, Color32{10, 20, 30, 200});  // 4x4, cut to its left half
+  RadialFill::Cut(pixels, 4, 4, FillMethod::Radial360, 0.5f, 0, true);
+  EXPECT_EQ(pixels[4].a, 200);  // (0, 1)
+  EXPECT_EQ(pixels[7].a, 0);    // (3, 1)
+  EXPECT_EQ(pixels[7].r, 10) << "only alpha changes";
+}
+
+TEST(UiPainter, FontMeasuresFollowTheGlyphsAndTheSize) {
+  auto fonts = std::make_shared<TtfFonts>();
+  if (!fonts->Usable()) GTEST_SKIP() << "the UI font is not installed";
+  TtfTextMeasurer m(fonts);
+  TextStyle s;
+  s.size = 40;
+  EXPECT_LT(m.Advance(U'i', s), m.Advance(U'W', s)) << "proportional";
+  EXPECT_NEAR(m.Advance(U'跑', s), 40, 4) << "a CJK glyph is about an em";
+  TextStyle big = s;
+  big.size = 80;
+  EXPECT_NEAR(m.Advance(U'W', big), 2 * m.Advance(U'W', s), 1.5f);
+  EXPECT_GT(m.LineHeight(s), 40);
+  EXPECT_LT(m.LineHeight(s), 80);
+  TextStyle bold = s;
+  bold.bold = true;
+  EXPECT_GE(m.Advance(U'W', bold), m.Advance(U'W', s));
+}
+
+}  // namespace
+}  // namespace engine
