@@ -28,6 +28,7 @@
 #endif
 
 #include <fstream>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -110,5 +111,22 @@ std::optional<TextSprite> TextSprites::Find(std::string_view name) {
 
 void TextSprites::SetDefaultAsset(std::string asset) { S().defaultAsset = std::move(asset); }
 const std::string& TextSprites::DefaultAsset() { return S().defaultAsset; }
+
+std::vector<uint8_t> TextSprites::ReadPicture(const TextSprite& sprite, int* width, int* height) {
+  *width = *height = 0;
+  std::ifstream in(sprite.texture, std::ios::binary);
+  if (sprite.texture.empty() || !in) return {};
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int channels = 0;
+  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                          width, height, &channels, 4);
+  if (!pixels) {
+    *width = *height = 0;
+    return {};
+  }
+  std::vector<uint8_t> out(pixels, pixels + static_cast<size_t>(*width) * static_cast<size_t>(*height) * 4);
+  stbi_image_free(pixels);
+  return out;
+}
 
 }  // namespace engine

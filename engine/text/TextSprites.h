@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ class TextSprites {
   // The asset of <sprite=N> and <sprite name="x">.
   static void SetDefaultAsset(std::string asset);
   static const std::string& DefaultAsset();
+  // The sprite's picture as RGBA rows from the top; empty when it has no file or the file does not read.
+  static std::vector<uint8_t> ReadPicture(const TextSprite& sprite, int* width, int* height);
 };
 
 }  // namespace engine

@@ -7,12 +7,14 @@
 
 #include "engine/window/Gl.h"
 #include "engine/window/TtfFonts.h"
+#include "engine/window/UiTexture.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int kPadding = 1;  // keeps linear filtering from bleeding in a neighbour
+constexpr int kWhite = 4;    // the white patch's side, sampled only at its centre
 
 bool Blank(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000 || cp == 0xA0 || cp < 0x20; }
 
@@ -28,12 +30,21 @@ void GlyphAtlas::Clear() {
   glyphs_.clear();
 }
 
+bool GlyphAtlas::IsPage(unsigned texture) const {
+  return texture && std::any_of(pages_.begin(), pages_.end(), [&](const Page& p) { return p.texture == texture; });
+}
+
+Rect GlyphAtlas::WhiteUv() {
+  const float c = (kWhite * 0.5f) / kPageSize;
+  return {c, c, 0, 0};
+}
+
 void GlyphAtlas::Trim() {
   if (Pages() > kMaxPages) Clear();
 }
 
 bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
-  if (w + kPadding > kPageSize || h + kPadding > kPageSize) return false;
+  if (w + kWhite + 2 * kPadding > kPageSize || h + kPadding > kPageSize) return false;
   if (!pages_.empty()) {
     Page& p = pages_.back();
     if (p.x + w + kPadding > kPageSize) {  // next shelf
@@ -51,21 +62,18 @@ bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
     }
   }
   Page p;
-  glGenTextures(1, &p.texture);
-  glBindTexture(GL_TEXTURE_2D, p.texture);
-  const std::vector<uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
+  p.texture = CreateUiTexture();
+  std::vector<uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
+  for (int row = 0; row < kWhite; ++row)
+    std::fill_n(clear.begin() + static_cast<std::ptrdiff_t>(row) * kPageSize * 4, kWhite * 4, uint8_t{255});
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  p.x = w + kPadding;
-  p.shelf = h + kPadding;
+  *x = kWhite + kPadding;
+  *y = 0;
+  p.x = *x + w + kPadding;
+  p.shelf = std::max(h, kWhite) + kPadding;
   pages_.push_back(p);
   *page = Pages() - 1;
-  *x = 0;
-  *y = 0;
   return true;
 }
 

@@ -33,6 +33,9 @@ class GlyphAtlas {
   // Between frames: drops every glyph once the pages outgrow their budget, so a long run cannot exhaust memory.
   void Trim();
   int Pages() const { return static_cast<int>(pages_.size()); }
+  // Every page keeps a white patch here, so flat quads can share a draw call with the text around them.
+  bool IsPage(unsigned texture) const;
+  static Rect WhiteUv();
 
   static constexpr int kPageSize = 1024;
   static constexpr int kMaxPages = 8;

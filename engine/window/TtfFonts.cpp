@@ -19,8 +19,8 @@ TtfFonts::TtfFonts() {
   if (!TTF_WasInit() && TTF_Init() != 0) return;
   for (const char* path : kFonts)
     if (TTF_Font* probe = TTF_OpenFont(path, 16)) {
-      TTF_CloseFont(probe);
       path_ = path;
+      fonts_.emplace(Key(16, false, false), probe);
       break;
     }
 }
@@ -38,7 +38,7 @@ int TtfFonts::PixelSize(float size) {
 TTF_Font* TtfFonts::Get(int pixels, bool bold, bool italic) {
   if (!Usable()) return nullptr;
   pixels = std::clamp(pixels, 1, kMaxPixels);
-  const int key = pixels * 4 + (bold ? 1 : 0) + (italic ? 2 : 0);
+  const int key = Key(pixels, bold, italic);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   // SDL2_ttf's point sizes are pixels at its default 72 dpi.

@@ -26,6 +26,8 @@ class TtfFonts {
   static constexpr int kMaxPixels = 400;
 
  private:
+  static int Key(int pixels, bool bold, bool italic) { return pixels * 4 + (bold ? 1 : 0) + (italic ? 2 : 0); }
+
   std::string path_;
   std::unordered_map<int, TTF_Font*> fonts_;
 };

@@ -17,8 +17,10 @@
 #include "engine/window/GlRenderer.h"
 #include "engine/window/GlyphAtlas.h"
 #include "engine/window/RadialFill.h"
+#include "engine/window/TextSpriteTextures.h"
 #include "engine/window/TtfFonts.h"
 #include "engine/window/TtfTextMeasurer.h"
+#include "engine/window/UiTexture.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -64,25 +66,39 @@ bool Radial(const UiDrawItem& item) {
 UiPainter::UiPainter()
     : fonts_(std::make_shared<TtfFonts>()),
       measurer_(std::make_shared<TtfTextMeasurer>(fonts_)),
-      atlas_(std::make_unique<GlyphAtlas>(fonts_)) {}
+      atlas_(std::make_unique<GlyphAtlas>(fonts_)),
+      sprites_(std::make_unique<TextSpriteTextures>()) {}
 
 UiPainter::~UiPainter() {
   if (measuring_) TextMetrics::SetMeasurer(nullptr);
   for (auto& [id, r] : radials_) glDeleteTextures(1, &r.texture);
 }
 
-void UiPainter::Clip(const UiDrawItem& item, const Viewport& screen) {
+bool UiPainter::Clip(const UiDrawItem& item, const Viewport& screen) {
+  float x0 = item.corners[0].x, x1 = x0, y0 = item.corners[0].y, y1 = y0;
+  for (const Vector3& c : item.corners) {
+    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  }
+  Rect bounds = item.clipped ? item.clip : Rect(0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  // Text may reach past its rect: only rects and images are culled.
+  if (item.kind != UiDrawKind::Text &&
+      (x1 < bounds.XMin() || x0 > bounds.XMax() || y1 < bounds.YMin() || y0 > bounds.YMax() || bounds.width <= 0 || bounds.height <= 0))
+    return false;
   const bool on = item.clipped;
   std::array<int, 4> box{};
   if (on) {
     // Logical pixels to the window's, rounded outward so an edge pixel is not lost.
     const float sx = static_cast<float>(screen.width) / static_cast<float>(std::max(1, Screen::Width()));
     const float sy = static_cast<float>(screen.height) / static_cast<float>(std::max(1, Screen::Height()));
-    const int x0 = static_cast<int>(std::floor(item.clip.XMin() * sx)), y0 = static_cast<int>(std::floor(item.clip.YMin() * sy));
-    const int x1 = static_cast<int>(std::ceil(item.clip.XMax() * sx)), y1 = static_cast<int>(std::ceil(item.clip.YMax() * sy));
-    box = {screen.x + x0, screen.y + y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    const int left = static_cast<int>(std::floor(item.clip.XMin() * sx));
+    const int bottom = static_cast<int>(std::floor(item.clip.YMin() * sy));
+    const int right = static_cast<int>(std::ceil(item.clip.XMax() * sx));
+    const int top = static_cast<int>(std::ceil(item.clip.YMax() * sy));
+    box = {screen.x + left, screen.y + bottom, std::max(0, right - left), std::max(0, top - bottom)};
   }
-  if (on == scissor_ && (!on || box == scissorBox_)) return;
+  if (on && (box[2] == 0 || box[3] == 0)) return false;
+  if (on == scissor_ && (!on || box == scissorBox_)) return true;
   batch_->Flush();
   scissor_ = on;
   scissorBox_ = box;
@@ -92,10 +108,16 @@ void UiPainter::Clip(const UiDrawItem& item, const Viewport& screen) {
   } else {
     glDisable(GL_SCISSOR_TEST);
   }
+  return true;
 }
 
 void UiPainter::Paint(const Frame& frame, Rect local, unsigned texture, Rect uv, Color color) {
-  batch_->SetTexture(texture);
+  if (!texture && atlas_->IsPage(texture_)) {
+    uv = GlyphAtlas::WhiteUv();
+  } else {
+    batch_->SetTexture(texture);
+    texture_ = texture;
+  }
   if (frame.aligned) {
     if (turned_) {
       batch_->Begin(screenMatrix_);
@@ -128,12 +150,14 @@ void UiPainter::Draw(GlRenderer& gl, const Viewport& screen) {
   screenMatrix_ = Matrix4x4::Ortho(0, static_cast<float>(Screen::Width()), 0, static_cast<float>(Screen::Height()), -1, 1);
   turned_ = false;
   scissor_ = false;
+  texture_ = 0;
+  batch_->SetTexture(0);
+  deviceScale_ = static_cast<float>(screen.height) / static_cast<float>(std::max(1, Screen::Height()));
   // Built now, not at the canvas update: the frame's teardown ran since, and the lists point at graphics.
-  for (const UiDrawList& list : ui->DrawLists()) {
+  for (const UiDrawList& list : ui->BuildDrawLists()) {
     if (!list.overlay) continue;  // world-space canvases belong to the camera pass
     for (const UiDrawItem& item : list.items) {
-      Clip(item, screen);
-      if (item.clipped && (scissorBox_[2] == 0 || scissorBox_[3] == 0)) continue;
+      if (!Clip(item, screen)) continue;
       if (item.kind == UiDrawKind::Text) PaintText(item);
       else PaintImage(gl, item);
     }
@@ -204,14 +228,7 @@ unsigned UiPainter::RadialTextureOf(const UiDrawItem& item, const Frame& frame) 
                              static_cast<int>(region.y + (static_cast<float>(j) + 0.5f) * region.height / static_cast<float>(h)));
   RadialFill::Cut(pixels, w, h, item.fillMethod, item.fillAmount, item.fillOrigin, item.fillClockwise);
   batch_->Flush();  // the texture may be one the batch still has to draw from
-  if (!r.texture) {
-    glGenTextures(1, &r.texture);
-    glBindTexture(GL_TEXTURE_2D, r.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
+  if (!r.texture) r.texture = CreateUiTexture();
   glBindTexture(GL_TEXTURE_2D, r.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -224,7 +241,7 @@ void UiPainter::PaintText(const UiDrawItem& item) {
   if (!item.runs || !rt || item.runs->empty()) return;
   const Vector3 x = Flat(rt->TransformVector({1, 0, 0})), y = Flat(rt->TransformVector({0, 1, 0}));
   const Frame frame{Flat(rt->TransformPoint({0, 0, 0})), x, y, Aligned(x, y)};
-  const float scale = y.Magnitude();  // screen pixels per local unit, for sharp glyphs
+  const float scale = y.Magnitude() * deviceScale_;  // window pixels per local unit: glyphs drawn 1:1
   const float base = item.graphic->color().a;
   const float groupAlpha = base > 0 ? item.color.a / base : 0;
   const Rect r = rt->GetRect();
@@ -244,8 +261,13 @@ void UiPainter::PaintText(const UiDrawItem& item) {
     const float baseline = lineTop - ascent;
     float pen = column == 0 ? r.XMin() : column == 1 ? r.Center().x - line.width * 0.5f : r.XMax() - line.width;
     for (const TextRun& run : line.runs) {
-      if (run.kind == TextRunKind::Sprite) {  // no picture decoder: the sprite keeps its place
-        pen += run.style.size * run.sprite.aspect;
+      if (run.kind == TextRunKind::Sprite) {
+        // Size high from the descent line up, as wide as the layout gave it.
+        const float w = run.style.size * run.sprite.aspect, h = run.style.size;
+        const float bottom = baseline - (measurer_->LineHeight(run.style) - measurer_->Ascent(run.style));
+        if (unsigned t = sprites_->Get(run.sprite))
+          Paint(frame, Rect(pen, bottom, w, h), t, Rect(0, 1, 1, -1), Color(1, 1, 1, run.style.color.a * groupAlpha));
+        pen += w;
         continue;
       }
       const int px = TtfFonts::PixelSize(run.style.size * scale);

@@ -15,13 +15,14 @@ namespace engine {
 
 class GlBatch;
 class GlyphAtlas;
+class TextSpriteTextures;
 class TtfFonts;
 class TtfTextMeasurer;
 class Window;
 struct UiDrawItem;
 
 // Paints the overlay canvases' draw lists in screen pixels: flat and sprite images (straight fills cut, radial
-// fills masked per pixel), raw images, text through SDL2_ttf glyphs with rich runs, clip rects as scissors.
+// fills masked per pixel), raw images, text through SDL2_ttf glyphs with rich runs and sprite pictures, clip rects as scissors.
 class UiPainter : public WindowLayer {
  public:
   // Needs the window's GL context current.
@@ -43,7 +44,8 @@ class UiPainter : public WindowLayer {
     uint64_t key = 0;
     int64_t used = 0;
   };
-  void Clip(const UiDrawItem& item, const Viewport& screen);
+  // False when the item lies wholly outside its clip rect or the screen.
+  bool Clip(const UiDrawItem& item, const Viewport& screen);
   // Draws `local` (in the frame's units) with `uv`; a turned frame costs a draw call of its own.
   void Paint(const Frame& frame, Rect local, unsigned texture, Rect uv, Color color);
   void PaintImage(GlRenderer& gl, const UiDrawItem& item);
@@ -53,7 +55,10 @@ class UiPainter : public WindowLayer {
   std::shared_ptr<TtfFonts> fonts_;
   std::shared_ptr<TtfTextMeasurer> measurer_;
   std::unique_ptr<GlyphAtlas> atlas_;
+  std::unique_ptr<TextSpriteTextures> sprites_;
   GlBatch* batch_ = nullptr;  // this frame's
+  unsigned texture_ = 0;       // the batch's
+  float deviceScale_ = 1;      // window pixels per logical pixel
   Matrix4x4 screenMatrix_ = Matrix4x4::Identity();
   bool turned_ = false;  // the batch is in `turnedFrame_`'s space
   Frame turnedFrame_{};

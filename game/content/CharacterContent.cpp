@@ -13,14 +13,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/content/PickupSensors.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/RunwayLayers.h"
 #include "game/gameplay/AnimatorEventListener.h"
 #include "game/gameplay/CharacterController.h"
 #include "game/gameplay/CharacterStateController.h"
+#include "game/gameplay/Collector.h"
 #include "game/gameplay/HeelBreaker.h"
 #include "game/gameplay/HeelController.h"
 #include "game/gameplay/HeelEffectController.h"
+#include "game/gameplay/Interactor.h"
 #include "game/gameplay/JumpBehavior.h"
 #include "game/gameplay/LockedTouchInputModule.h"
 #include "game/gameplay/ModelHeightController.h"
@@ -163,6 +166,10 @@ void BuildSensors(GameObject& root) {
     box->SetCenter(s.center);
     box->SetSize(s.size);
     box->SetIsTrigger(true);
+    if (s.name == std::string("Interactor"))
+      go->AddComponent<Interactor>();
+    else
+      go->AddComponent<Collector>();
   }
 }
 
@@ -180,6 +187,8 @@ void BuildCharacter(GameObject& root) {
   GameObject* model = BuildModel(root, *body);
   auto* runner = root.AddComponent<CharacterController>();
   runner->SetStepLayers(RunwayLayers::kStepMask, RunwayLayers::kOverpassMask);
+  // Half a unit between the two casts' bands, so a step exactly as high as the stack is never on the seam.
+  runner->ModelHeight = 0.5f;
   runner->Bounds = CharacterBounds({0, 0, 0}, engine::Quaternion::Identity(), {kRunwayCorridor, engine::Mathf::Infinity});
   runner->SpineRotate = model->transform()->Find("Spine");
   GameObject* pet = GameObject::Create("PetParent", root.transform());
@@ -200,6 +209,7 @@ void BuildCharacter(GameObject& root) {
   root.AddComponent<Ragdoll>();
   root.AddComponent<AnimatorEventListener>();
   BuildSensors(root);
+  AddPickupSensors(root);
 }
 
 }  // namespace

@@ -1,3 +1,9 @@
+#include "game/core/CrownManager.h"
+#include "game/core/KeyManager.h"
+#include "game/core/TicketManager.h"
+#include "game/gameplay/FinishManager.h"
+#include "game/gameplay/GameStateController.h"
+#include "game/ui/UiLocator.h"
 #include "game/content/GameScene.h"
 
 #include "engine/core/GameObject.h"
@@ -7,11 +13,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "game/content/LevelContent.h"
+#include "game/content/ParticleContent.h"
 #include "game/core/EnvironmentSet.h"
 #include "game/core/ChestDataStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/KeyDataStore.h"
 #include "game/core/LevelDataStore.h"
+#include "game/core/LevelStarter.h"
 #include "game/core/MapManager.h"
 #include "game/core/ProgressionManager.h"
 #include "game/core/RewardedDataStore.h"
@@ -31,7 +39,7 @@
 #include "game/services/NotificationPromptManager.h"
 #include "game/services/OptimizationManager.h"
 #include "game/services/RegisterConsoleActions.h"
-#include "game/services/SoundList.h"
+#include "game/services/ParticleManager.h"
 #include "game/services/SoundManager.h"
 #include "game/services/StoreReviewManager.h"
 
@@ -81,7 +89,7 @@ CustomEventListSo FashionWeekEntries(engine::Transform& cities) {
 void BuildGameWorld(engine::World& world) {
   world.MakeCurrent();
   RegisterLevelContent();
-  SoundList::RegisterPlaceholderSounds();
+  RegisterParticleContent();
   world.BeginBuild();
 
   GameObject* camera = GameObject::Create("Main Camera");
@@ -95,6 +103,7 @@ void BuildGameWorld(engine::World& world) {
 
   GameObject* services = GameObject::Create("Services");
   Manager<SoundManager>("SoundManager", services->transform());
+  Manager<ParticleManager>("ParticleManager", services->transform());
   Manager<StoreReviewManager>("StoreReviewManager", services->transform());
   Manager<NotificationPromptManager>("NotificationPromptManager", services->transform());
   Manager<OptimizationManager>("OptimizationManager", services->transform());
@@ -124,8 +133,18 @@ void BuildGameWorld(engine::World& world) {
   Manager<PetManager>("PetManager");
   Manager<ProgressionManager>("ProgressionManager");
 
+  GameObject* wallets = GameObject::Create("Wallets");
+  Manager<TicketManager>("TicketManager", wallets->transform());
+  Manager<CrownManager>("CrownManager", wallets->transform());
+  Manager<KeyManager>("KeyManager", wallets->transform());
+  Manager<FinishManager>("FinishManager");
+  Manager<GameStateController>("GameStateController");
+  // The screens come later; until then every lookup finds none and the level-end chains skip them.
+  Manager<UiLocator>("UiLocator");
+
   GameObject* flow = GameObject::Create("GameFlow");
   auto* levelData = Manager<LevelDataStore>("LevelDataStore", flow->transform());
+  Manager<LevelStarter>("LevelStarter", flow->transform());
   auto* rewarded = Manager<RewardedDataStore>("RewardedDataStore", flow->transform());
   auto* keys = Manager<KeyDataStore>("KeyDataStore", flow->transform());
   auto* chests = Manager<ChestDataStore>("ChestDataStore", flow->transform());

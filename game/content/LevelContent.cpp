@@ -6,20 +6,24 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitive.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/FinishContent.h"
 #include "game/content/PrimitivePart.h"
 #include "game/core/EnvironmentManager.h"
 #include "game/core/EnvironmentSet.h"
 #include "game/core/MapManager.h"
+#include "game/gameplay/Gem.h"
 #include "game/gameplay/HeelPart.h"
 #include "game/gameplay/Key.h"
 #include "game/gameplay/Ticket.h"
 #include "game/services/CitySilhouetteManager.h"
+#include "game/services/ParticleSpawner.h"
 #include "game/services/SkyLightController.h"
 #include "game/shop/ShopHeelExtension.h"
 
@@ -120,16 +124,28 @@ void BuildHeelPiece(GameObject& pieces) {
 }
 
 void BuildHeel(GameObject& root) {
-  root.AddComponent<HeelPart>();
+  // The pickup sound climbs with the stack, an octave over ten pieces.
+  root.AddComponent<HeelPart>()->pitchCurve = engine::AnimationCurve::Linear(0, 0.9f, 10, 1.8f);
   GameObject* pieces = GameObject::Create("Pieces", root.transform());
   BuildHeelPiece(*pieces);
   GameObject::Create("Copies", root.transform());
   AddBox(root, {0, 1, 0}, {1, 2, 1}, true);
 }
 
+// A keyed burst played where a pickup was taken.
+ParticleSpawner* AddBurst(GameObject& root, const char* key) {
+  auto* spawner = GameObject::Create("Burst", root.transform())->AddComponent<ParticleSpawner>();
+  spawner->transform()->SetLocalPosition({0, 0.6f, 0});
+  spawner->particleKey = key;
+  return spawner;
+}
+
 void BuildGem(GameObject& root) {
   AddPart(root, "Gem", PrimitiveType::Sphere, {0, 0.5f, 0}, {0.45f, 0.6f, 0.45f}, "Materials/Gem");
   AddBox(root, {0, 0.5f, 0}, {0.6f, 0.8f, 0.6f}, true);
+  auto* gem = root.AddComponent<Gem>();
+  gem->collider = root.GetComponent<engine::BoxCollider>();
+  gem->particle = AddBurst(root, "GemCollect");
 }
 
 void BuildKey(GameObject& root) {
@@ -137,7 +153,9 @@ void BuildKey(GameObject& root) {
   AddPart(*shown, "Bow", PrimitiveType::Cylinder, {0, 1.2f, 0}, {0.5f, 0.05f, 0.5f}, "Materials/Key");
   AddPart(*shown, "Shaft", PrimitiveType::Cube, {0, 0.75f, 0}, {0.12f, 0.7f, 0.12f}, "Materials/Key");
   AddPart(*shown, "Bit", PrimitiveType::Cube, {0.12f, 0.5f, 0}, {0.2f, 0.12f, 0.12f}, "Materials/Key");
-  root.AddComponent<Key>()->KeyObject = shown;
+  auto* key = root.AddComponent<Key>();
+  key->KeyObject = shown;
+  key->particle = AddBurst(root, "KeyCollect");
   AddBox(root, {0, 0.8f, 0}, {1, 1.6f, 1}, true);
 }
 
@@ -145,7 +163,17 @@ void BuildTicket(GameObject& root) {
   GameObject* shown = GameObject::Create("TicketObject", root.transform());
   AddPart(*shown, "Card", PrimitiveType::Cube, {0, 0.8f, 0}, {0.9f, 0.5f, 0.05f}, "Materials/Ticket");
   AddPart(*shown, "Stub", PrimitiveType::Cube, {0.3f, 0.8f, -0.03f}, {0.05f, 0.5f, 0.02f}, "Materials/StartLine");
-  root.AddComponent<Ticket>()->TicketObject = shown;
+  auto* ticket = root.AddComponent<Ticket>();
+  ticket->TicketObject = shown;
+  GameObject* sparkle = GameObject::Create("Sparkle", root.transform());
+  sparkle->transform()->SetLocalPosition({0, 0.8f, 0});
+  auto* burst = sparkle->AddComponent<engine::ParticleSystem>();
+  burst->Main().playOnAwake = false;
+  burst->Main().loop = false;
+  burst->Main().duration = 0.5f;
+  burst->Main().startLifetime = 0.5f;
+  burst->Emission().rateOverTime = 40.0f;
+  ticket->particle = burst;
   AddBox(root, {0, 0.8f, 0}, {1, 1.2f, 1}, true);
 }
 
@@ -227,6 +255,7 @@ const std::vector<LevelPart>& LevelParts() {
       {ObjectType::Collectable, 3, "Level/Collectable/Key"},   {ObjectType::Collectable, 4, "Level/Collectable/Ticket"},
       {ObjectType::Environment, 1, "Level/Environment/City"},  {ObjectType::Environment, 2, "Level/Environment/Park"},
       {ObjectType::Environment, 3, "Level/Environment/Beach"},
+      {ObjectType::Obstacle, 40, FinishPaths::kFinishLine},    {ObjectType::Obstacle, 41, FinishPaths::kPodium},
   };
   return parts;
 }
@@ -265,6 +294,7 @@ void RegisterLevelContent() {
   Resources::RegisterTemplate("Level/Environment/Park", BuildPark);
   Resources::RegisterTemplate("Level/Environment/Beach", BuildBeach);
   Resources::RegisterTemplate("Level/CitySilhouette", BuildCitySilhouette);
+  RegisterFinishContent();
 }
 
 std::vector<SerializedObjectPoolManager::SerializedObjectPool> LevelPoolTables(engine::Transform& poolRoot) {

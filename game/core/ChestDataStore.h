@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/economy/InventoryIds.h"
 
 namespace pruxa {
 
@@ -14,6 +15,11 @@ class ChestDataStore : public engine::Component {
   void Initialize();
   bool Initialized() const { return initialized_; }
   const std::vector<int>& GemAmounts() const { return gemAmounts_; }
+  // The prize rotation comes with the chest room: until then the first chest and no best item.
+  int GetChestIndex() const { return 0; }
+  ItemId GetShopItemId() const { return ItemId::EMPTY; }
+  void OnItemTaken() {}
+  void OnItemNotTaken() {}
 
  private:
   std::vector<int> gemAmounts_;

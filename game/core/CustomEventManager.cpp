@@ -72,4 +72,31 @@ void CustomEventManager::SaveData() {
   VurnPrefAdapter::SetInt(CustomEventPrefName, index_);
 }
 
+void CustomEventManager::UpdateData(bool isSuccess) {
+  CustomEventProgress* active = ActiveCustomEventProgress;
+  if (!active) return;
+  CustomEventProgress* target = nullptr;
+  // With repeated unlock levels the first match could be another record: the active one is marked itself.
+  for (const auto& r : CustomEventProgressList)
+    if (r.get() == active) target = r.get();
+  for (size_t i = 0; !target && i < CustomEventProgressList.size(); ++i)
+    if (CustomEventProgressList[i]->UnlockLevel == active->UnlockLevel) target = CustomEventProgressList[i].get();
+  if (!target) return;
+  target->State = isSuccess ? CustomEventState::Completed : CustomEventState::Failed;
+  SaveData();
+}
+
+int CustomEventManager::GetLastMatch(CustomEventState state) const {
+  int last = 0;
+  for (size_t i = 0; i < CustomEventProgressList.size(); ++i)
+    if (CustomEventProgressList[i]->State == state) last = static_cast<int>(i);
+  return last;
+}
+
+CustomEventProgress* CustomEventManager::FirstNotStartedAt(int level) const {
+  for (const auto& r : CustomEventProgressList)
+    if (r->State == CustomEventState::NotStarted && r->UnlockLevel == level) return r.get();
+  return nullptr;
+}
+
 }  // namespace pruxa

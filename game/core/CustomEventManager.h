@@ -27,12 +27,19 @@ class CustomEventManager : public engine::Component {
   CustomEventProgress* GetActiveCustomEventData() const { return ActiveCustomEventProgress; }
   void SetChallengeData(CustomEventProgress* record) { ActiveCustomEventProgress = record; }
   bool DataLoaded() const { return loaded_; }
+  // Records the result of the active special level and saves the progress list.
+  void UpdateData(bool isSuccess);
+  // The last position whose state is `state`, 0 when none.
+  int GetLastMatch(CustomEventState state) const;
+  int GetLastFailedChallengeLevelIndex() const { return GetLastMatch(CustomEventState::Failed); }
 
  protected:
   // Builds the progress list from the played special levels, keeping saved states by position.
   virtual void LoadProgressData();
   // A new record of the subclass's kind for a played special level.
   virtual std::shared_ptr<CustomEventProgress> MakeProgress(const CustomEventSo& so) = 0;
+  // The first record not yet played that unlocks at this saved level index.
+  CustomEventProgress* FirstNotStartedAt(int level) const;
 
   std::vector<int> OriginalLevelUnlockList;
   std::vector<int> OriginalLevelOrder;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -84,10 +85,31 @@ class GameManager : public VurnGameManager {
   void JumpToLevel(int targetLevel) override;
   void SkipLevel() override;
   void LevelSkippedWithFail();
-  // The level ends; the end-of-level chains (reward screens, saving the next index) come with those screens.
+  // Ends the played level as won (once: later calls do nothing) and runs the completion chain.
   void CompleteLevel(int gemMultiplier);
+  // Ends the played level as failed; the fail chain runs 1.5 s of game time later.
   void FailLevel();
+  static constexpr float kFailChainDelay = 1.5f;
+  // The tail of a won or skipped level: unlock offer, saved index, special-level offers, next level.
+  void CheckChallengeAndRewardedOnComplete();
   void OnCompleteLevel();
+  void ShowCustomEventOffer(int level);
+  void ShowDsBonusLevelOffer();
+  void UnlockNextItemUI(const std::function<void()>& onShowChallenge);
+  void ShowInter();
+  void ShowFailInter();
+  void SendTransactionEvent(int collectedGemAmount, bool isLevelSuccess);
+  void SendRatioEvent(const std::string& state);
+
+  // What the completion chain carries from the end of the level to the win screen.
+  struct LevelCompleteContext {
+    int gemMultiplier = 1;
+    int collectedGemAmount = 0;
+    int updatedGemCount = 0;
+    float progressionBase = 0;
+    float progressionEnd = -1;
+  };
+  const LevelCompleteContext& CompleteContext() const { return completeContext_; }
 
   // The played list becomes the level data store's.
   void InitializeLevels();
@@ -111,6 +133,12 @@ class GameManager : public VurnGameManager {
   void LoadScene();
   void MusicUpdater();
   void ClearDefaultParent();
+  void CallLevelCompleteUi(int gemMultiplier);
+  void ShowChest();
+  void ShowWinCanvas();
+  void FailChain();
+  // The heel-ratio event of the level being ended, sent when the returned call runs.
+  std::function<void()> RatioEvent(const std::string& state);
 
   SerializedLevelList levels_;
   bool isChallengeLevel_ = false, isFashionLevel_ = false, isEndlessMode_ = false, isDirectSalesBonusLevel_ = false;
@@ -118,6 +146,7 @@ class GameManager : public VurnGameManager {
   bool menuSoundOpened_ = false;
   bool isLevelStarted_ = false;
   engine::Ref<InventoryManager> inventoryManager_;
+  LevelCompleteContext completeContext_;
 };
 
 }  // namespace pruxa

@@ -1,5 +1,7 @@
 #include "game/core/GemManager.h"
 
+#include "engine/core/Statics.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/VurnPrefAdapter.h"
@@ -7,25 +9,61 @@
 namespace pruxa {
 
 namespace {
-constexpr const char* kGemPref = "Gem";
-constexpr const char* kInitialPref = "InitialGemCollected";
+const engine::StaticReset kReset([] {
+  GemManager::ClearInGameGemCache();
+});
 }  // namespace
 
-int GemManager::GetGemCount() { return VurnPrefAdapter::GetInt(kGemPref, 0); }
+int GemManager::GetGemCount() { return VurnPrefAdapter::GetInt(GemPrefName, 0); }
+
+void GemManager::AddGemInGame(int count, CollectorType type) {
+  switch (type) {
+    case CollectorType::Player:
+      playerGemCache_ += count;
+      OnPlayerGemCollected.Raise(playerGemCache_);
+      break;
+    case CollectorType::Pet:
+      petGemCache_ += count;
+      OnPetGemCollected.Raise(petGemCache_);
+      break;
+    default:
+      break;
+  }
+}
 
 void GemManager::AddGem(int count, float completeDelay) {
   const int total = GetGemCount() + count;
-  VurnPrefAdapter::SetInt(kGemPref, total);
+  VurnPrefAdapter::SetInt(GemPrefName, total);
   engine::Tweens::DelayedCall(completeDelay, [total] { OnGemChanged.Raise(total); }, true);
 }
 
+void GemManager::TransferGemFromCache() {
+  OnInGameGemReset.Raise(0);
+  engine::Tweens::DelayedCall(0, [] { OnGemChanged.Raise(GetGemCount()); }, true);
+}
+
+void GemManager::ClearInGameGemCache() { playerGemCache_ = petGemCache_ = 0; }
+
+void GemManager::ResetGemAmount() {
+  VurnPrefAdapter::SetInt(GemPrefName, 0);
+  OnGemChanged.Raise(0);
+}
+
+bool GemManager::Purchase(int cost, const std::function<void()>& grant) {
+  if (GetGemCount() < cost) return false;
+  engine::PlayerPrefs::Transaction transaction;
+  AddGem(-cost, 0);
+  if (grant) grant();
+  return true;
+}
+
 void InitialGemAdder::CheckInitialGem() {
-  if (VurnPrefAdapter::GetInt(kInitialPref, 0) == 1) return;
+  if (VurnPrefAdapter::GetInt(InitialGemPrefName, 0) == 1) return;
   const int amount =
       static_cast<int>(RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::INITIAL_GEM_AMOUNT, 0.0f, false));
   if (amount <= 0) return;
   GemManager::AddGem(amount, 0);
-  VurnPrefAdapter::SetInt(kInitialPref, 1);
+  VurnPrefAdapter::SetInt(InitialGemPrefName, 1);
   VurnPrefAdapter::Save();
 }
 

@@ -16,6 +16,8 @@
 #include "game/economy/InventoryUtility.h"
 #include "game/gameplay/HeelPart.h"
 #include "game/gameplay/InGameJewel.h"
+#include "game/core/KeyManager.h"
+#include "game/core/TicketManager.h"
 #include "game/gameplay/Key.h"
 #include "game/gameplay/Ticket.h"
 #include "game/services/CitySilhouetteManager.h"
@@ -69,8 +71,12 @@ void MapManager::SpawnMap(LevelConfig& config, const UserActiveGameState& state,
   currentMap_ = SpawnPooledConfig(config.Level);
   GameObject& map = *currentMap_->gameObject();
 
-  if (Key* key = map.GetComponentInChildren<Key>(true)) key->SetActive(isHaveKey);
-  if (Ticket* ticket = map.GetComponentInChildren<Ticket>(true)) ticket->SetActive(isHaveTicket);
+  Key* key = map.GetComponentInChildren<Key>(true);
+  Ticket* ticket = map.GetComponentInChildren<Ticket>(true);
+  if (key) key->SetActive(isHaveKey);
+  if (ticket) ticket->SetActive(isHaveTicket);
+  if (KeyManager::Instance) KeyManager::Instance->SetKeyExistence(key && isHaveKey);
+  if (TicketManager::Instance) TicketManager::Instance->SetTicketExistence(ticket && isHaveTicket);
   InitializeMapHeels(*currentMap_, state);
   if (InGameJewel* jewel = map.GetComponentInChildren<InGameJewel>(true)) {
     if (RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::ITEM_COLLECTABLE_OFFER_ENABLE, false, true))

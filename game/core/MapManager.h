@@ -7,6 +7,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/render/AssetHandle.h"
+#include "engine/render/Material.h"
+#include "game/core/EnvironmentSet.h"
 #include "game/core/LevelConfig.h"
 #include "game/economy/UserActiveGameState.h"
 

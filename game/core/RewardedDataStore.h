@@ -23,9 +23,19 @@ class RewardedDataStore : public engine::Component {
  public:
   void Initialize(const RewardedList& rewardedList) { remoteRewardedList_ = rewardedList; }
   const RewardedList& GetRemoteRewardedList() const { return remoteRewardedList_; }
+  // The queue's offers and progress points come with the queue: until then no item is ready and no unlock is
+  // in progress.
+  bool IsRewardedReady() const { return false; }
+  ItemId GetItemId() const { return remoteRewardedList_.Items.empty() ? ItemId::EMPTY : remoteRewardedList_.Items[0].itemId; }
+  void SetRewardedItemAsShown() {}
+  void IncreaseActiveRewardedIndex() { ++activeIndex_; }
+  int ActiveIndex() const { return activeIndex_; }
+  float GetProgressionBase() const { return 0; }
+  float GetProgressionEnd() const { return -1; }
 
  private:
   RewardedList remoteRewardedList_;
+  int activeIndex_ = 0;
 };
 
 }  // namespace pruxa

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
@@ -20,6 +22,10 @@ class CollectableOfferManager : public engine::Component {
   bool Initialized() const { return initialized_; }
   bool IsLevelJewelRewarded(int level) const;
   ItemId GetJewelRewardId() const { return ItemId::EMPTY; }
+  // The jewel offer screen does not exist yet: the completion action runs at once.
+  void ShowJewelOffer(const std::function<void()>& onComplete) {
+    if (onComplete) onComplete();
+  }
 
  private:
   bool initialized_ = false;

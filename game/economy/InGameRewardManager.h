@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
@@ -19,6 +21,10 @@ class InGameRewardManager : public engine::Component {
   bool Initialized() const { return initialized_; }
   bool IsLevelInGameRewarded(int level) const;
   bool ShouldShowOffer() const { return shouldOfferPet_ || isHeelOfferActive; }
+  // The heel and pet offer screens do not exist yet: the completion action runs at once.
+  void ShowOffer(const std::function<void()>& onComplete) {
+    if (onComplete) onComplete();
+  }
 
  private:
   bool initialized_ = false;

@@ -1,53 +1,68 @@
 #pragma once
-#include <map>
+#include <functional>
 #include <optional>
-#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/EventName.h"
 #include "game/core/Params.h"
+#include "game/economy/InventoryDataStore.h"
 #include "game/economy/InventoryIds.h"
 #include "game/economy/UserActiveGameState.h"
-#include "game/services/AudioType.h"
 
 namespace pruxa {
 
-// The player's selected model and worn items. This holds the outfit the level flow needs; the item and model
-// catalogue with its records joins it later.
+// Every item and model the game knows, what the player owns of them, each model's outfit and the selected
+// model. Ready after Initialize, which the start chain calls once.
 class InventoryManager : public engine::Component {
   ENGINE_TYPE(InventoryManager)
  public:
+  static constexpr const char* kTag = "[INVENTORY_MANAGER] ";
   static inline engine::Ref<InventoryManager> Instance;
 
-  // Editor data: the model worn on a first start, her first skin, and the skins that bring their own music.
-  ModelId defaultModel = ModelId::Emma;
-  ItemId defaultSkin = ItemId::Emma;
-  std::map<ItemId, AudioType> skinMusic;
+  InventoryDataStore inventoryDataStore;  // its InventoryData defaults to the packed definitions
 
   void Awake() override;
-  // Loads the saved outfit and sends the session-start outfit analytics.
+  // Builds the inventory, migrates old shop saves once, unlocks connected items, sends the outfit analytics.
   void Initialize();
-  bool Initialized() const { return initialized_; }
+  bool Initialized() const { return inventoryDataStore.IsInitialized(); }
 
-  // A new snapshot: SKIN, HEELS, BAGS, NECKLACE, BRACELETS, HATS, PET, the first always a skin.
-  UserActiveGameState GetUserActiveGameState() const;
-  // Wears an item and saves the outfit.
-  void Wear(ItemType type, ItemId id);
-  AudioType GetItemMusic(ItemId skin) const;
+  ItemSerializable* GetItem(ItemId id) const;
+  ModelSerializable* GetModel(ModelId id) const;
+  std::vector<ItemSerializable*> GetItemList() const;
+  std::vector<ModelSerializable*> GetModelList() const;
+  std::vector<ItemSerializable*> GetItemListWhere(const std::function<bool(const ItemSerializable&)>& predicate) const;
+  std::vector<ModelSerializable*> GetModelListWhere(const std::function<bool(const ModelSerializable&)>& predicate) const;
+  ItemSerializable* GetItemWhere(const std::function<bool(const ItemSerializable&)>& predicate) const;
+  ModelSerializable* GetModelWhere(const std::function<bool(const ModelSerializable&)>& predicate) const;
+  void ApplyOperationToItems(const std::function<void(ItemSerializable&)>& action);
+  // A model whose operation throws is logged and the next one follows.
+  void ApplyOperationToModels(const std::function<void(ModelSerializable&)>& action);
+  std::vector<ItemId> GetConnectedItemsList(ItemId id) const;
+  void SaveItem(ItemId id, const ItemProgressPref& record);
+  void SaveModel(ModelId id, const ModelProgressPref& progress, const ModelOutfitPref& outfit);
+  ModelSerializable* GetSelectedModel() const { return selectedModelSerializable; }
+  // Switches the selected model; she takes the old model's heels, accessories and pet, never her skin.
+  bool SelectModel(ModelSerializable& model);
+  // Releases every loaded picture, only when the remote switch allows it.
+  void ReleaseAllMemory();
 
+  // A new snapshot of the selected model: SKIN, HEELS, BAGS, NECKLACE, BRACELETS, HATS, PET.
+  UserActiveGameState GetUserActiveGameState();
   // Sends `eventName` when the outfit differs from the one of the previous call; returns whether it did.
   bool CheckAndSendAnalytics(EventName eventName);
   // The worn skin, heels, hat and bracelet by type name, and "type_id / type_id" of bag and necklace.
-  Params GetUserItemsParams() const;
+  Params GetUserItemsParams();
+
+  ModelSerializable* selectedModelSerializable = nullptr;  // owned by the store
 
  private:
-  void Save() const;
-  ModelId model_ = ModelId::Emma;
-  std::map<ItemType, ItemId> worn_;
-  std::optional<std::string> lastSentOutfit_;
-  bool initialized_ = false;
+  void AdaptSeparateItems();
+  Params BuildItemsParams(const UserActiveGameState& state) const;
+
+  std::optional<UserActiveGameState> cacheUserActiveGameState_;
 };
 
 }  // namespace pruxa

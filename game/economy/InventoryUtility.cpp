@@ -1,9 +1,38 @@
 #include "game/economy/InventoryUtility.h"
 
+#include "engine/core/Enum.h"
+#include "engine/core/Statics.h"
 #include "game/economy/DSManager.h"
 #include "game/economy/InventoryManager.h"
 
 namespace pruxa {
+
+namespace {
+engine::Ref<InventoryManager> g_manager;
+engine::StaticReset reset([] { g_manager = nullptr; });
+
+// The price part of the item and model parameters.
+void AddCostParams(Params& params, const Cost& cost, int watchedAds, int gemCostOverride) {
+  const CostType type = cost.GetCostType();
+  params.Set("costType", engine::EnumName(type));
+  int amount = -1;
+  if (type == CostType::GEM) {
+    amount = gemCostOverride != -1 ? gemCostOverride : cost.GetGemCost();
+  } else if (type == CostType::AD) {
+    amount = cost.GetAdCost();
+    params.Set("watchedAd", watchedAds);
+    params.Set("requiredAd", amount - watchedAds);
+  }
+  params.Set("costAmount", amount);
+}
+}  // namespace
+
+void InventoryUtility::Initialize(InventoryManager& manager) { g_manager = &manager; }
+
+InventoryManager* InventoryUtility::Manager() {
+  if (InventoryManager* linked = g_manager.Get()) return linked;
+  return InventoryManager::Instance.Get();
+}
 
 ItemInfo* InventoryUtility::GetItemTypeState(UserActiveGameState& state, ItemType type) {
   for (ItemInfo& info : state.itemInfoList)
@@ -19,20 +48,26 @@ ItemId InventoryUtility::GetUserDefaultItem(ItemType type) {
   return ItemId::EMPTY;
 }
 
+bool InventoryUtility::IsJewelsEmpty(UserActiveGameState& state) {
+  auto holds = [&state](ItemType type, ItemId id) {
+    const ItemInfo* info = GetItemTypeState(state, type);
+    return info && info->itemId == id;
+  };
+  return holds(ItemType::HATS, ItemId::ShopItem_000) && holds(ItemType::BAGS, ItemId::EmptyBag) &&
+         holds(ItemType::NECKLACE, ItemId::EmptyNecklace) && holds(ItemType::BRACELETS, ItemId::EmptyBracelet);
+}
+
 AudioType InventoryUtility::GetActiveBodyMusic() {
-  InventoryManager* inventory = InventoryManager::Instance.Get();
-  if (!inventory) return AudioType::None;
-  UserActiveGameState state = inventory->GetUserActiveGameState();
-  const ItemInfo* skin = GetItemTypeState(state, ItemType::SKIN);
-  return skin ? inventory->GetItemMusic(skin->itemId) : AudioType::None;
+  InventoryManager* inventory = Manager();
+  if (!inventory || !inventory->GetSelectedModel()) return AudioType::None;
+  const ItemSerializable* skin = inventory->GetItem(inventory->GetSelectedModel()->GetOutfitSkin(true));
+  return skin ? skin->GetMusicId() : AudioType::None;
 }
 
 bool InventoryUtility::IsPetSelected() {
-  InventoryManager* inventory = InventoryManager::Instance.Get();
-  if (!inventory) return false;
-  UserActiveGameState state = inventory->GetUserActiveGameState();
-  const ItemInfo* pet = GetItemTypeState(state, ItemType::PET);
-  return pet && pet->itemId != ItemId::DefaultPet;
+  InventoryManager* inventory = Manager();
+  if (!inventory || !inventory->GetSelectedModel()) return false;
+  return inventory->GetSelectedModel()->GetOutfitPet() != ItemId::DefaultPet;
 }
 
 void InventoryUtility::TryUpdateToDirectSalesState(UserActiveGameState& state) {
@@ -47,6 +82,28 @@ void InventoryUtility::TryUpdateToDirectSalesState(UserActiveGameState& state) {
     else
       state.itemInfoList.push_back(item);
   }
+}
+
+Params InventoryUtility::GetItemSerializableParams(const ItemSerializable& item, int gemCostOverride) {
+  Params params;
+  params.Set("id", engine::EnumName(item.GetItemId()));
+  params.Set("itemType", engine::EnumName(item.GetItemType()));
+  AddCostParams(params, item.GetCost(), item.GetCurrentAdCount(), gemCostOverride);
+  return params;
+}
+
+Params InventoryUtility::GetModelSerializableParams(const ModelSerializable& model, int gemCostOverride) {
+  Params params;
+  params.Set("id", engine::EnumName(model.GetModelId()));
+  if (const ItemSerializable* skin = model.GetDefaultSkinItem())
+    AddCostParams(params, skin->GetCost(), skin->GetCurrentAdCount(), gemCostOverride);
+  return params;
+}
+
+void InventoryUtility::SetParamWatchedAd(Params& params, int value) {
+  const int* amount = params.IntVals().Find("costAmount");
+  params.Set("watchedAd", value);
+  params.Set("requiredAd", (amount ? *amount : 0) - value);
 }
 
 }  // namespace pruxa

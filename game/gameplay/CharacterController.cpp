@@ -11,7 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/text/Culture.h"
+#include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/core/RemoteConfigUtility.h"
@@ -24,10 +24,6 @@ using engine::Physics;
 using engine::Quaternion;
 using engine::RaycastHit;
 using engine::Vector3;
-
-namespace {
-std::string Text(float v) { return engine::Culture::ToString(v); }
-}  // namespace
 
 // Events are not copied: a copy starts without listeners.
 CharacterController::CharacterController(const CharacterController& o)
@@ -145,9 +141,9 @@ void CharacterController::CheckStep() {
     MoveUnscaled({0, lift, 0});
     return;
   }
-  const std::string name = gameObject()->Name();
-  engine::Log::Info(name + " failed due to step " + std::to_string(yDelta) + ", " + Text(MaxStepHeight), name);
-  engine::Log::Info("(" + Text(p.x) + ", " + Text(p.y) + ", " + Text(p.z) + ")", name);
+  const std::string& name = gameObject()->Name();
+  engine::Log::Info(engine::Format("{0} failed due to step {1}, {2}", name, yDelta, MaxStepHeight), name);
+  engine::Log::Info(engine::Format("({0}, {1}, {2})", p.x, p.y, p.z), name);
   OnStepFailed.Raise();
 }
 

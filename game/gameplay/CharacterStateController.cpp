@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/EventUtility.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelStarter.h"
 #include "game/core/RemoteConfig.h"
 #include "game/gameplay/IceSparkController.h"
 #include "game/gameplay/InputModule.h"
@@ -43,12 +44,14 @@ void CharacterStateController::Start() {
 }
 
 void CharacterStateController::OnEnable() {
+  LevelStarter::TurnStarted.Add(this, &CharacterStateController::TriggerTurn);
   VurnGameManager::OnLevelStart.Add(this, &CharacterStateController::StartStateController);
   VurnGameManager::OnLevelComplete.Add(this, &CharacterStateController::SetWinState);
   VurnGameManager::OnLevelFail.Add(this, &CharacterStateController::SetFailState);
 }
 
 void CharacterStateController::OnDisable() {
+  LevelStarter::TurnStarted.Remove(this, &CharacterStateController::TriggerTurn);
   VurnGameManager::OnLevelStart.Remove(this, &CharacterStateController::StartStateController);
   VurnGameManager::OnLevelComplete.Remove(this, &CharacterStateController::SetWinState);
   VurnGameManager::OnLevelFail.Remove(this, &CharacterStateController::SetFailState);

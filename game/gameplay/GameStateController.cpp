@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/CharacterManager.h"
+#include "game/gameplay/FinishManager.h"
 #include "game/gameplay/IceSparkController.h"
 
 namespace pruxa {
@@ -35,15 +36,36 @@ void GameStateController::ListenCharacter() {
   if (listenedController_) listenedController_->OnStepFailed.Add(this, &GameStateController::FailGame);
 }
 
+void GameStateController::SwitchFailToWin(CharacterController* touching) {
+  if (isListeningWin_) return;
+  engine::Log::Info("Switched to Finish");
+  if (!listenedController_) listenedController_ = touching;
+  if (listenedController_) {
+    listenedController_->OnStepFailed.Remove(this, &GameStateController::FailGame);
+    listenedController_->OnStepFailed.Add(this, &GameStateController::FinishGame);
+  }
+  isListeningWin_ = true;
+}
+
 void GameStateController::RemoveCharacter() {
-  engine::Log::Info("Removed Fail");
-  if (listenedController_) listenedController_->OnStepFailed.Remove(this, &GameStateController::FailGame);
+  if (!isListeningWin_) {
+    engine::Log::Info("Removed Fail");
+    if (listenedController_) listenedController_->OnStepFailed.Remove(this, &GameStateController::FailGame);
+  } else {
+    engine::Log::Info("Removed Finish");
+    if (listenedController_) listenedController_->OnStepFailed.Remove(this, &GameStateController::FinishGame);
+    isListeningWin_ = false;
+  }
   listenedController_ = nullptr;
 }
 
 void GameStateController::FailGame() {
   if (GameManager::Instance) GameManager::Instance->FailLevel();
   IceSparkController::SoundAvailable = false;
+}
+
+void GameStateController::FinishGame() {
+  if (FinishManager::Instance) FinishManager::Instance->CompleteLevel();
 }
 
 }  // namespace pruxa

@@ -6,7 +6,8 @@
 
 namespace pruxa {
 
-// Turns the runner's failed steps into a failed level while the level is played.
+// Turns the runner's failed steps into a failed level while the level is played, and into a completed one once
+// the finish line is passed.
 class GameStateController : public engine::Component {
   ENGINE_TYPE(GameStateController)
  public:
@@ -14,7 +15,12 @@ class GameStateController : public engine::Component {
 
   void ListenCharacter();
   void RemoveCharacter();
+  // From the finish line on, a failed step completes the level. A second contact changes nothing. The body that
+  // touched the line is listened to when the level start found none.
+  void SwitchFailToWin(CharacterController* touching = nullptr);
   void FailGame();
+  void FinishGame();
+  bool IsListeningWin() const { return isListeningWin_; }
 
   void Awake() override;
   void OnEnable() override;
@@ -22,6 +28,7 @@ class GameStateController : public engine::Component {
 
  private:
   engine::Ref<CharacterController> listenedController_;
+  bool isListeningWin_ = false;
 };
 
 }  // namespace pruxa

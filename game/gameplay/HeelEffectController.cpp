@@ -29,13 +29,15 @@ void HeelEffectController::OnDisable() {
 void HeelEffectController::SetExtensionId(ItemType, ItemId itemId, bool) {
   itemId_ = itemId;
   // New colour: the columns are rebuilt with the worn heel's material.
-  for (auto* column : {LeftColumn.Get(), RightColumn.Get()})
-    if (column)
-      for (auto* child : column->Children()) engine::DestroyImmediate(*child->gameObject());
+  for (auto* pieces : {&leftPieces_, &rightPieces_}) {
+    for (auto& piece : *pieces)
+      if (piece) engine::Destroy(*piece);
+    pieces->clear();
+  }
   UpdatePieces();
 }
 
-int HeelEffectController::PieceCount() const { return LeftColumn ? LeftColumn->ChildCount() : 0; }
+int HeelEffectController::PieceCount() const { return static_cast<int>(leftPieces_.size()); }
 
 void HeelEffectController::OnHeightChanged(int) { UpdatePieces(); }
 
@@ -46,21 +48,26 @@ std::string HeelEffectController::MaterialPath() const {
 
 void HeelEffectController::UpdatePieces() {
   const int count = heelController_ ? std::max(0, heelController_->Height) : 0;
-  if (LeftColumn) Fill(*LeftColumn, count);
-  if (RightColumn) Fill(*RightColumn, count);
+  if (LeftColumn) Fill(*LeftColumn, leftPieces_, count);
+  if (RightColumn) Fill(*RightColumn, rightPieces_, count);
 }
 
-void HeelEffectController::Fill(engine::Transform& column, int count) {
+void HeelEffectController::Fill(engine::Transform& column, std::vector<engine::Ref<engine::GameObject>>& pieces,
+                                int count) {
   // The lowest pieces go first, so the ones right under the shoe stay.
-  while (column.ChildCount() > count) engine::DestroyImmediate(*column.GetChild(column.ChildCount() - 1)->gameObject());
-  if (column.ChildCount() >= count) return;
+  while (static_cast<int>(pieces.size()) > count) {
+    if (pieces.back()) engine::Destroy(*pieces.back());
+    pieces.pop_back();
+  }
+  if (static_cast<int>(pieces.size()) >= count) return;
   auto* material = Resources::Load<engine::Material>(MaterialPath());
-  for (int i = column.ChildCount(); i < count; ++i) {
+  for (int i = static_cast<int>(pieces.size()); i < count; ++i) {
     engine::GameObject* piece = engine::CreatePrimitive(engine::PrimitiveType::Cube, &column);
     piece->SetName("HeelPiece");
     piece->transform()->SetLocalPosition({0, -(static_cast<float>(i) + 0.5f) * kPieceSpacing, 0});
     piece->transform()->SetLocalScale({0.16f, kPieceSpacing * 0.92f, 0.22f});
     if (material) piece->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    pieces.emplace_back(piece);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -33,11 +34,12 @@ class HeelEffectController : public engine::Component {
  private:
   void OnHeightChanged(int amount);
   void UpdatePieces();
-  void Fill(engine::Transform& column, int count);
+  void Fill(engine::Transform& column, std::vector<engine::Ref<engine::GameObject>>& pieces, int count);
   std::string MaterialPath() const;
 
   engine::Ref<HeelController> heelController_;
   ItemId itemId_ = ItemId::EMPTY;
+  std::vector<engine::Ref<engine::GameObject>> leftPieces_, rightPieces_;  // top piece first
 };
 
 }  // namespace pruxa

@@ -1,15 +1,44 @@
 #include "game/gameplay/HeelPart.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/storage/JsonUtility.h"
+#include "engine/tween/Tweens.h"
+#include "game/economy/DSManager.h"
+#include "game/gameplay/HeelController.h"
+#include "game/gameplay/Interactor.h"
+#include "game/gameplay/LevelData.h"
+#include "game/gameplay/PickupMotion.h"
+#include "game/services/SoundManager.h"
+#include "game/services/TapticVurn.h"
+#include "game/shop/ShopHeelExtension.h"
 
 namespace pruxa {
 
 void HeelPart::Awake() { defaultScale_ = transform()->LocalScale(); }
 
+void HeelPart::OnInteracted(Interactor& interactor) {
+  if (disabled_) return;
+  disabled_ = true;
+  TapticVurn::Heavy();
+  HeelController* heels = interactor.HeelController();
+  if (heels) heels->AddHeight(IncreaseAmount);
+  const float pitch = pitchCurve.Evaluate(static_cast<float>(heels ? heels->Height : 0));
+  SoundManager::Instance->PlaySound(AudioType::CollectHeel, pitch);
+  engine::GameObject& go = *gameObject();
+  engine::Tweens::Scale(*transform(), 0.0f, kShrinkSeconds)
+      .SetEase(engine::Ease::OutQuart)
+      .OnComplete([&go] { go.SetActive(false); });
+  if (auto* heel = GetComponentInChildren<ShopHeelExtension>()) {  // the worn variant is the active one
+    const std::vector<ItemId> campaign = DSManager::GetInstance().GetItemIdList();
+    if (std::find(campaign.begin(), campaign.end(), heel->ItemId) != campaign.end())
+      DSManager::GetInstance().SendDsEvent(kCampaignEvent, "");
+  }
+}
+
 void HeelPart::ResetObject() {
+  StopPickupMotion(*this);  // a shrink still running would switch the reused copy off
   disabled_ = false;
   gameObject()->SetActive(true);
   transform()->SetLocalScale(defaultScale_);
@@ -18,12 +47,7 @@ void HeelPart::ResetObject() {
 std::string HeelPart::GetData() { return engine::JsonUtility::ToJson(HeelData{IncreaseAmount}); }
 
 void HeelPart::LoadData(const std::string& data) {
-  auto parsed = engine::JsonUtility::FromJson<HeelData>(data);
-  if (!parsed) {
-    engine::Log::Error("HeelPart level data does not parse: " + data, gameObject()->Name());
-    return;
-  }
-  IncreaseAmount = parsed->Amount;
+  IncreaseAmount = LevelData::Read<HeelData>(data, "HeelPart on " + gameObject()->Name()).Amount;
   UpdateModel();
 }
 
@@ -31,7 +55,8 @@ void HeelPart::UpdateModel() {
   if (transform()->ChildCount() < 2) return;
   engine::Transform* pieces = transform()->GetChild(0);
   engine::Transform* copies = transform()->GetChild(1);
-  for (engine::Transform* old : copies->Children()) engine::Destroy(*old->gameObject());
+  for (engine::Transform* old : copies->Children())
+    if (!old->gameObject()->IsPendingDestroy()) engine::Destroy(*old->gameObject());
   const std::vector<engine::Transform*> templates = pieces->Children();
   for (int i = 0; i <= IncreaseAmount - 2; ++i)
     for (engine::Transform* piece : templates) {

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/economy/CollectableOfferManager.h"
+#include "game/gameplay/PickupMotion.h"
 
 namespace pruxa {
 
@@ -25,7 +27,16 @@ void InGameJewel::UpdateJewelReward() {
 
 void InGameJewel::SetReward(ItemId /*item*/) {}
 
+void InGameJewel::OnCollect(CollectorType) {
+  if (!isCollectable_) return;
+  isCollectable_ = false;
+  engine::GameObject& go = *gameObject();
+  engine::Tweens::Scale(*transform(), 0.0f, 0.3f).SetEase(engine::Ease::OutQuart);
+  engine::Tweens::DelayedCall(0.2f, [&go] { go.SetActive(false); }).SetTarget(go);
+}
+
 void InGameJewel::ResetObject() {
+  StopPickupMotion(*this);
   isCollectable_ = true;
   gameObject()->SetActive(true);
   transform()->SetLocalScale(defaultScale_);

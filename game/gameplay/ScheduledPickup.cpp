@@ -2,12 +2,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/gameplay/PickupMotion.h"
+#include "game/services/SoundManager.h"
 
 namespace pruxa {
 
 void ScheduledPickup::Awake() { defaultScale_ = transform()->LocalScale(); }
 
 engine::Vector3 ScheduledPickup::Position() const { return transform()->Position(); }
+
+void ScheduledPickup::OnCollect(CollectorType) {
+  isCollectable_ = false;
+  Collected();
+  ShrinkAndSwitchOff(*this);
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(AudioType::CollectKey);
+}
 
 void ScheduledPickup::SetActive(bool state) {
   if (engine::GameObject* visible = VisibleObject()) visible->SetActive(state);
@@ -17,6 +26,7 @@ void ScheduledPickup::SetActive(bool state) {
 
 void ScheduledPickup::ResetObject() {
   // A reused copy starts as a fresh one; the schedule then shows or hides it again.
+  StopPickupMotion(*this);
   SetEnabled(true);
   if (engine::GameObject* visible = VisibleObject()) visible->SetActive(true);
   isCollectable_ = true;

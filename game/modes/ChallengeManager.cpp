@@ -1,6 +1,7 @@
 #include "game/modes/ChallengeManager.h"
 
 #include "engine/core/Log.h"
+#include "game/core/GemManager.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/SceneSingleton.h"
 
@@ -23,6 +24,19 @@ void ChallengeManager::LoadInitialData() {
   }
   LoadKind("ChallengeIndex", "ChallengeProgress", {9, 16, 24, 32, 42, 52, 62}, {0, 1, 2, 3, 4, 5, 6},
            RemoteKey::CHALLENGE_LEVEL_ORDER, RemoteKey::CHALLENGE_LEVEL_UNLOCK_LIST);
+}
+
+ChallengeProgress* ChallengeManager::GetChallengeDataWithLevel(int level) {
+  if (!IsActive()) return nullptr;
+  auto* record = dynamic_cast<ChallengeProgress*>(FirstNotStartedAt(level));
+  if (!record) return nullptr;
+  const bool withAd = RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::CHALLENGE_ENTRY_WITH_AD, false, true);
+  if (!withAd && GemManager::GetGemCount() < record->Cost) {
+    engine::Log::Info("CHALLENGE_OFFER_INFO: Not enough gem amount");
+    return nullptr;
+  }
+  SetChallengeData(record);
+  return record;
 }
 
 }  // namespace pruxa

@@ -31,6 +31,9 @@ class ChallengeManager : public CustomEventManager {
     HeelAmount = heelAmount;
   }
   void ResetCheckpoint() { SetCheckpoint(engine::Vector3(), 0); }
+  // The challenge offered at this saved level index, when challenges are on and the player can pay its entry;
+  // it becomes the active record.
+  ChallengeProgress* GetChallengeDataWithLevel(int level);
 
  protected:
   std::shared_ptr<CustomEventProgress> MakeProgress(const CustomEventSo&) override {

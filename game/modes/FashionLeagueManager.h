@@ -18,6 +18,12 @@ class FashionLeagueManager : public engine::Component {
   int GetFirstUnlockLevel() const;
   bool IsSessionStartLeagueRemainderAvailable() const { return false; }
   bool IsLevelEndLeagueRemainderAvailable() const { return false; }
+  bool IsFirstLeagueOfferAvailable() const { return false; }
+  // The league screens do not exist yet: the completion action runs at once.
+  void ShowFirstLeagueOffer(const std::function<void()>& onComplete) {
+    if (onComplete) onComplete();
+  }
+  void ShowResult(int) {}
   // The reminder screen does not exist yet: the completion action runs at once.
   void ShowFashionLeagueRemainderUi(const std::function<void()>& onComplete) {
     if (onComplete) onComplete();

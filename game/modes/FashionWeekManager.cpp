@@ -27,4 +27,11 @@ std::shared_ptr<CustomEventProgress> FashionWeekManager::MakeProgress(const Cust
   return record;
 }
 
+FashionWeekProgress* FashionWeekManager::GetFashionWeekWithLevel(int level) {
+  if (!IsActive()) return nullptr;
+  auto* record = dynamic_cast<FashionWeekProgress*>(FirstNotStartedAt(level));
+  if (record) SetChallengeData(record);
+  return record;
+}
+
 }  // namespace pruxa

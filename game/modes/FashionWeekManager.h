@@ -25,6 +25,8 @@ class FashionWeekManager : public CustomEventManager {
   void Awake() override;
   void LoadInitialData();
   static bool IsActive();
+  // The fashion week offered at this saved level index, when fashion weeks are on; it becomes the active record.
+  FashionWeekProgress* GetFashionWeekWithLevel(int level);
 
  protected:
   std::shared_ptr<CustomEventProgress> MakeProgress(const CustomEventSo& so) override;

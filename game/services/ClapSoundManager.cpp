@@ -1,6 +1,8 @@
 #include "game/services/ClapSoundManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
+#include "engine/physics/Collider.h"
 #include "game/services/SoundManager.h"
 
 namespace pruxa {
@@ -9,8 +11,22 @@ namespace {
 engine::StaticReset reset([] { ClapSoundManager::IsEnable = true; });
 }
 
+void ClapSoundManager::Awake() { stateController_ = GetComponentInParent<CharacterStateController>(true); }
+
+void ClapSoundManager::OnEnable() {
+  if (auto* states = stateController_.Get()) states->OnStateChanged.Add(this, &ClapSoundManager::CheckShouldClap);
+}
+
+void ClapSoundManager::OnDisable() {
+  if (auto* states = stateController_.Get()) states->OnStateChanged.Remove(this, &ClapSoundManager::CheckShouldClap);
+}
+
+void ClapSoundManager::Start() {
+  if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(true);
+}
+
 void ClapSoundManager::OnTriggerEnter(engine::Collider&) {
-  if (!onRails_ || !delay_ || !IsEnable) return;
+  if (!clapEnabled || !onRails_ || !delay_ || !IsEnable) return;
   if (SoundManager::Instance) SoundManager::Instance->PlaySound(AudioType::Clap);
   StartRoutine(ClapSoundDelay(0.5f));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/gameplay/CharacterStateController.h"
 
 namespace pruxa {
 
@@ -8,15 +10,25 @@ namespace pruxa {
 class ClapSoundManager : public engine::Component {
   ENGINE_TYPE(ClapSoundManager)
  public:
+  using States = CharacterStateController::States;
+
   // Set by the level flow at every level start: claps only for a model without her own music.
   static inline bool IsEnable = true;
+  bool clapEnabled = true;  // editor data
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void OnTriggerEnter(engine::Collider&) override;
 
   // Handler of the character's state changes.
-  void CheckShouldClap(bool slideState) { onRails_ = slideState; }
-  void OnTriggerEnter(engine::Collider&) override;
+  void CheckShouldClap(States state) { onRails_ = state == States::Slide; }
+  bool OnRails() const { return onRails_; }
 
  private:
   engine::Routine ClapSoundDelay(float delay);
+  engine::Ref<CharacterStateController> stateController_;
   bool onRails_ = false;
   bool delay_ = true;
 };

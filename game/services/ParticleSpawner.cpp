@@ -1,31 +1,42 @@
 #include "game/services/ParticleSpawner.h"
 
-#include "engine/assets/Resources.h"
-#include "engine/core/Statics.h"
-#include "engine/fx/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/services/ParticleManager.h"
 
 namespace pruxa {
 
-namespace {
-engine::StaticReset reset([] { ParticleSpawner::ParticleList.clear(); });
+void ParticleSpawner::OnEnable() {
+  if (SpawnOnEnable) SpawnAndPlayParticle();
+}
+
+void ParticleSpawner::OnDisable() {
+  if (SpawnOnEnable) StopAndDestroy();
+}
+
+engine::GameObject* ParticleSpawner::Create() {
+  const engine::Template* tpl = ParticleManager::Instance ? ParticleManager::Instance->GetParticle(particleKey) : nullptr;
+  return tpl ? engine::Instantiate(*tpl, transform()) : nullptr;
 }
 
 void ParticleSpawner::SpawnAndPlayParticle() {
-  auto* ps = GetComponentInChildren<engine::ParticleSystem>(true);
+  engine::ParticleSystem* ps = Effect();
   if (!ps) {
-    auto it = ParticleList.find(particleKey);
-    const engine::Template* tpl = it == ParticleList.end() ? nullptr : engine::Resources::Load<engine::Template>(it->second);
-    if (!tpl) return;
-    engine::GameObject* go = engine::Instantiate(*tpl, transform());
-    ps = go->GetComponentInChildren<engine::ParticleSystem>(true);
+    engine::GameObject* made = Create();
+    ps = made ? made->GetComponentInChildren<engine::ParticleSystem>() : nullptr;
     if (!ps) return;
   }
   ps->Stop();
   ps->Play();
 }
 
+engine::GameObject* ParticleSpawner::GetParticle() {
+  if (engine::ParticleSystem* ps = Effect()) return ps->gameObject();
+  return Create();
+}
+
 void ParticleSpawner::StopAndDestroy() {
-  auto* ps = GetComponentInChildren<engine::ParticleSystem>(true);
+  engine::ParticleSystem* ps = Effect();
   if (!ps) return;
   ps->Stop();
   engine::Destroy(*ps->gameObject());

@@ -16,13 +16,13 @@ void SettingsManager::InitializeValue() {
   HapticOn = VurnPrefAdapter::GetInt(Haptic, 1) == 1;
   SoundOn = VurnPrefAdapter::GetInt(Sound, 1) == 1;
   MusicOn = VurnPrefAdapter::GetInt(Music, 1) == 1;
-  TapticVurn::Enabled = HapticOn;
+  TapticVurn::SetEnabled(HapticOn);
   MusicIsChanged.Raise();
 }
 
 void SettingsManager::ActivateHaptic(bool state) {
   HapticOn = state;
-  TapticVurn::Enabled = state;
+  TapticVurn::SetEnabled(state);
   VurnPrefAdapter::SetInt(Haptic, state ? 1 : 0);
 }
 

@@ -1,60 +1,49 @@
 #include "game/services/SoundList.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/JsonUtility.h"
 
 namespace pruxa {
 
 namespace {
-bool IsLooping(AudioType t) { return SoundList::IsMusicType(t) || t == AudioType::RewardedLoop || t == AudioType::Cat_Prr_Loop; }
+
+// The file form of a sound: the clip is written as its recipe.
+struct SoundsRecord {
+  AudioType Type = AudioType::Button;
+  ChimeRecipe Audio;
+  float Volume = 1;
+  float Pitch = 1;
+  bool IsLoop = false;
+  bool IsMusic = false;
+};
+ENGINE_JSON(SoundsRecord, Type, Audio, Volume, Pitch, IsLoop, IsMusic)
+
+engine::Result<void> ReadSounds(std::string_view json, Sounds& out) {
+  SoundsRecord r;
+  if (auto ok = engine::JsonUtility::FromJsonOverwrite(json, r); !ok) return ok;
+  out.Type = r.Type;
+  out.Volume = r.Volume;
+  out.Pitch = r.Pitch;
+  out.IsLoop = r.IsLoop;
+  out.IsMusic = r.IsMusic;
+  out.Audio = engine::AudioClip::CreateChime(engine::EnumName(r.Type), r.Audio.Notes, r.Audio.NoteSeconds, r.Audio.Decay);
+  return {};
+}
+
 }  // namespace
 
-bool SoundList::IsMusicType(AudioType t) {
-  switch (t) {
-    case AudioType::InGameMusic: case AudioType::AmbianceMusic: case AudioType::FashionWeek:
-    case AudioType::ChineseInGameMusic: case AudioType::ChineseAmbiance: case AudioType::CorvelleHasmundMusic:
-    case AudioType::Zephrine: case AudioType::Tivane: case AudioType::NolvethMusic:
-    case AudioType::HalloweenAmbiance: case AudioType::HalloweenInGameMusic:
-      return true;
-    default:
-      return false;
-  }
-}
-
-SoundList SoundList::Default() {
-  SoundList list;
-  for (int64_t v : EngineEnumInfo(AudioType{}).values) {
-    auto t = static_cast<AudioType>(v);
-    if (t == AudioType::None) continue;  // "no track of its own" never plays
-    list.SoundsList.push_back({t, "Sounds/" + engine::EnumName(t), IsMusicType(t)});
-  }
-  return list;
-}
-
-void SoundList::RegisterPlaceholderSounds() {
+void SoundList::RegisterAssets() {
   static bool done = false;
   if (done) return;
   done = true;
-  for (int64_t v : EngineEnumInfo(AudioType{}).values) {
-    auto t = static_cast<AudioType>(v);
-    if (t == AudioType::None) continue;
-    const std::string name = engine::EnumName(t);
-    engine::Resources::RegisterAsset<Sounds>("Sounds/" + name, [t, name, v] {
-      auto s = std::make_unique<Sounds>();
-      s->SetName(name);
-      s->Type = t;
-      s->IsLoop = IsLooping(t);
-      // A distinct pitch per type, so a listener can tell them apart.
-      const float hz = 220.0f * (1.0f + static_cast<float>(v % 12) / 12.0f);
-      if (SoundList::IsMusicType(t)) {
-        s->Audio = engine::AudioClip::CreateChime(name, {hz, hz * 1.25f, hz * 1.5f, hz * 1.25f}, 0.5f);
-        s->Volume = 0.6f;
-      } else {
-        s->Audio = engine::AudioClip::CreateTone(name, 0.25f, hz * 2);
-      }
-      return s;
-    });
-  }
+  engine::Resources::RegisterDataType<Sounds>(&ReadSounds);
+  engine::Resources::RegisterDataType<SoundList>();
+  engine::Resources::RegisterTemplate(kAudioSourceTemplate, [](engine::GameObject& root) {
+    root.AddComponent<engine::AudioSource>();
+  });
 }
 
 }  // namespace pruxa

@@ -9,21 +9,23 @@
 namespace pruxa {
 
 void SoundManager::Awake() {
-  if (!ClaimInstance(this, Instance)) return;
+  SoundList::RegisterAssets();
+  ClaimInstance(this, Instance);
 }
 
 Sounds* SoundManager::FindSound(AudioType type, bool isPlay) {
   const SoundList::Sound* entry = nullptr;
-  for (const auto& s : soundList.SoundsList)
-    if (s.Type == type) {
-      entry = &s;
-      break;
-    }
+  if (SoundList* list = soundList.Get())
+    for (const auto& s : list->SoundsList)
+      if (s.Type == type) {
+        entry = &s;
+        break;
+      }
   if (!entry) {
     engine::Log::Error("There is no SO for this Type of Audio");
     return nullptr;
   }
-  if (isPlay && !(entry->IsMusic ? SettingsManager::MusicOn && remoteMusicOn_ : SettingsManager::SoundOn)) return nullptr;
+  if (isPlay && !(entry->IsMusic ? SettingsManager::MusicOn && remoteMusicOn : SettingsManager::SoundOn)) return nullptr;
   return engine::Resources::Load<Sounds>(entry->Path);
 }
 
@@ -38,9 +40,10 @@ engine::AudioSource* SoundManager::FindExistAudioSource(AudioType type) {
 engine::AudioSource* SoundManager::FindOrCreateAudioSource() {
   for (auto& ref : audioSources_)
     if (engine::AudioSource* s = ref.Get(); s && !s->IsPlaying()) return s;
-  auto* go = engine::GameObject::Create("AudioSource", transform());
-  auto* source = go->AddComponent<engine::AudioSource>();
-  audioSources_.push_back(source);
+  const engine::Template* tpl = AudioSourceTemp.Get();
+  if (!tpl) return nullptr;
+  engine::AudioSource* source = engine::Instantiate(*tpl, transform())->GetComponent<engine::AudioSource>();
+  if (source) audioSources_.push_back(source);
   return source;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <vector>
 
+#include "engine/assets/ResRef.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "game/services/AudioType.h"
 #include "game/services/SoundList.h"
 
@@ -16,7 +18,10 @@ class SoundManager : public engine::Component {
  public:
   static inline engine::Ref<SoundManager> Instance;
 
-  SoundList soundList = SoundList::Default();  // editor data, set before Awake
+  // Editor data.
+  engine::ResRef<engine::Template> AudioSourceTemp{SoundList::kAudioSourceTemplate};
+  engine::ResRef<SoundList> soundList{SoundList::kPath};
+  bool remoteMusicOn = true;  // a second gate on music entries
 
   void Awake() override;
 
@@ -25,8 +30,10 @@ class SoundManager : public engine::Component {
   void PlaySoundWithVolume(AudioType type, float volume);
   void StopSound(AudioType type);
   void PauseSound(AudioType type);
+  // The volume goes back to its value before the fade once the tween ends; the source is not stopped.
   void DoFadeout(AudioType type, float to, float duration);
 
+  // Stops the current track and makes `type` current without playing it.
   void UpdateInGameMusic(AudioType type);
   void PlayIngameMusic() { PlaySound(currentMusicType_); }
   void StopIngameMusic() { StopSound(currentMusicType_); }
@@ -35,7 +42,9 @@ class SoundManager : public engine::Component {
 
   Sounds* FindSound(AudioType type, bool isPlay);
   engine::AudioSource* FindExistAudioSource(AudioType type);
+  // The first source not playing (stopped or paused), else a new one from the template.
   engine::AudioSource* FindOrCreateAudioSource();
+  size_t PoolSize() const { return audioSources_.size(); }
 
  private:
   // Plays `type` after `adjust` touched the chosen source.
@@ -44,7 +53,6 @@ class SoundManager : public engine::Component {
 
   std::vector<engine::Ref<engine::AudioSource>> audioSources_;
   AudioType currentMusicType_ = AudioType::InGameMusic;
-  bool remoteMusicOn_ = true;
 };
 
 }  // namespace pruxa

@@ -6,15 +6,25 @@
 namespace pruxa {
 
 namespace {
-engine::StaticReset reset([] { TapticVurn::Enabled = true; });
+engine::StaticReset reset([] { TapticVurn::SetEnabled(true); });
 }
 
+namespace {
+// Devices without amplitude control vibrate for the duration only.
+void Impact(int milliseconds, int amplitude) {
+  if (engine::Haptics::HasAmplitudeControl())
+    engine::Haptics::Vibrate(milliseconds, amplitude);
+  else
+    engine::Haptics::Vibrate(milliseconds);
+}
+}  // namespace
+
 void TapticVurn::Tap(TapType type) {
-  if (!Enabled) return;
+  if (!enabled_) return;
   switch (type) {
-    case TapType::Light: engine::Haptics::Vibrate(10, 80); break;
-    case TapType::Medium: engine::Haptics::Vibrate(20, 160); break;
-    case TapType::Heavy: engine::Haptics::Vibrate(35, 255); break;
+    case TapType::Light: Impact(20, 40); break;
+    case TapType::Medium: Impact(40, 120); break;
+    case TapType::Heavy: Impact(80, 255); break;
   }
 }
 
@@ -26,6 +36,15 @@ engine::Routine TapticVurn::DoubleTap(float delay, TapType type) {
   Tap(type);
   co_await engine::Wait::Seconds(delay);
   Tap(type);
+}
+
+void TestTapticVurn::Start() { StartRoutine(Pulses()); }
+
+engine::Routine TestTapticVurn::Pulses() {
+  for (int i = 0; i < 6; ++i) {
+    if (i > 0) co_await engine::Wait::Seconds(0.3f);
+    TapticVurn::Light();
+  }
 }
 
 }  // namespace pruxa

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Png.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/TextMetrics.h"
+#include "engine/text/TextSprites.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -95,6 +99,7 @@ const Rect kPanel(100, 1200, 880, 400);
 const Rect kLabel(140, 1300, 800, 200);
 const Rect kMask(100, 300, 400, 200);
 const Rect kDial(600, 700, 300, 300);
+const Rect kGems(100, 1020, 400, 150);
 
 TEST(UiPainter, PanelTextClipAndFillLandWhereTheyMust) {
   test::Xvfb x;
@@ -141,6 +146,16 @@ TEST(UiPainter, PanelTextClipAndFillLandWhereTheyMust) {
   turned->SetLocalEulerAngles({0, 0, 45});
   Image* diamond = turned->gameObject()->AddComponent<Image>();
   diamond->SetSprite(std::make_shared<Sprite>(pair, Rect(4, 0, 4, 1)));
+  const std::string picture =
+      (std::filesystem::temp_directory_path() / ("pruxa-gem-" + std::to_string(::getpid()) + ".png")).string();
+  {
+    const std::vector<uint8_t> png = EncodePng(4, 2, std::vector<Color32>(8, Color32(255, 0, 0, 255)));
+    std::ofstream(picture, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+  TextSprites::Register("probe", {TextSprite{"", 0, "gem", 2.0f, picture}});
+  Text* gems = Box("Gems", canvas, kGems.x, kGems.y, kGems.width, kGems.height)->gameObject()->AddComponent<Text>();
+  gems->SetFontSize(100);
+  gems->SetText("A<sprite=\"probe\" index=0>");
   h.Step();
 
   const Picture p = Shoot(*window, h.world());
@@ -159,6 +174,14 @@ TEST(UiPainter, PanelTextClipAndFillLandWhereTheyMust) {
   ExpectColour(p, 800, 400, 0, 255, 255, "turned sprite's middle");
   ExpectColour(p, 800, 500, 0, 255, 255, "turned sprite's top corner");
   ExpectColour(p, 728, 328, 51, 51, 51, "outside the turned sprite, inside its unturned rect");
+  int red = 0;
+  for (float yy = kGems.y; yy < kGems.YMax(); yy += 1.5f)
+    for (float xx = kGems.x; xx < kGems.XMax(); xx += 1.5f) {
+      const unsigned char* c = p.At(xx, yy);
+      red += c[0] > 240 && c[1] < 20 && c[2] < 20;
+    }
+  EXPECT_GT(red, 3000) << "the inline sprite's picture, 200 x 100";
+  std::filesystem::remove(picture);
 
   // The text: several colours (white, green, the panel, edges between), and ink no wider than it measures.
   std::set<int> colours;
@@ -243,6 +266,35 @@ TEST(UiPainter, FontMeasuresFollowTheGlyphsAndTheSize) {
   TextStyle bold = s;
   bold.bold = true;
   EXPECT_GE(m.Advance(U'W', bold), m.Advance(U'W', s));
+}
+
+TEST(UiPainter, LayoutsMadeBeforeThePainterAreRedoneWithItsFont) {
+  if (!TtfFonts().Usable()) GTEST_SKIP() << "the UI font is not installed";
+  test::HeadlessWorld h;
+  GameObject* root = GameObject::CreateUi("Canvas");
+  root->AddComponent<Canvas>()->Fit();
+  root->AddComponent<CanvasScaler>();
+  RectTransform* row = Box("Row", root->transform(), 0, 0, 1000, 100);
+  auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  group->SetChildControlWidth(true);
+  group->SetChildForceExpandWidth(false);
+  Text* wide = Box("Wide", row, 0, 0, 10, 10)->gameObject()->AddComponent<Text>();
+  wide->SetText("WWWW");
+  Text* narrow = Box("Narrow", row, 0, 0, 10, 10)->gameObject()->AddComponent<Text>();
+  narrow->SetText("iiii");
+  h.Step();
+  const float fixed = wide->PreferredWidth();
+  EXPECT_FLOAT_EQ(fixed, narrow->PreferredWidth()) << "the fixed measures give every Latin letter one width";
+  {
+    UiPainter painter;  // draws nothing without a window, but measures
+    painter.UseForLayout();
+    EXPECT_GT(wide->PreferredWidth(), narrow->PreferredWidth());
+    EXPECT_NEAR(narrow->rectTransform()->GetRect().width, narrow->PreferredWidth(), 0.01f);
+    EXPECT_NEAR(narrow->rectTransform()->LocalPosition().x - wide->rectTransform()->LocalPosition().x,
+                wide->PreferredWidth(), 0.01f)
+        << "laid out again at once, not at the next change";
+  }
+  EXPECT_FLOAT_EQ(wide->PreferredWidth(), fixed) << "fixed measures again once the painter is gone";
 }
 
 }  // namespace

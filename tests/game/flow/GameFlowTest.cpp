@@ -77,9 +77,10 @@ TEST_F(FlowTest, LevelEventsComeInTheirOrderAndAnEndedLevelEndsOnce) {
   game.FailLevel();
   game.LevelSkippedWithFail();
 
+  // Without screens the completion chain builds the next level at once.
   const Strings expected = {"OnLevelStarted", "OnLevelStart", "OnLevelEnded", "OnLevelComplete",
-                            "OnLevelInitialized", "OnLevelStarted", "OnLevelStart", "OnLevelEnded",
-                            "OnLevelFail", "OnLevelSkipped"};
+                            "OnLevelInitialized", "OnLevelInitialized", "OnLevelStarted", "OnLevelStart",
+                            "OnLevelEnded", "OnLevelFail", "OnLevelSkipped"};
   EXPECT_EQ(events, expected);
 }
 
@@ -92,7 +93,7 @@ TEST_F(FlowTest, OutfitAnalyticsGoOutOnlyWhenTheOutfitChanged) {
   game.RestartLevel();
   game.StartLevel();  // same outfit: nothing new
   EXPECT_EQ(hw.log().Count(LogLevel::Info, "[EVENT] SHOP_USE "), 0);
-  InventoryManager::Instance->Wear(ItemType::HATS, ItemId::WitchHat);
+  InventoryManager::Instance->GetSelectedModel()->SetOutfit(ItemType::HATS, ItemId::WitchHat, true);
   game.FailLevel();
   game.RestartLevel();
   game.StartLevel();
@@ -138,7 +139,7 @@ TEST_F(FlowTest, MenuAmbienceBetweenLevelsAndLevelMusicDuringThem) {
 TEST_F(FlowTest, AModelWithHerOwnMusicPlaysItAndSilencesTheClaps) {
   Boot();
   InventoryManager& inventory = *InventoryManager::Instance;
-  inventory.skinMusic[inventory.GetUserActiveGameState().itemInfoList[0].itemId] = AudioType::Tivane;
+  inventory.GetItem(inventory.GetUserActiveGameState().itemInfoList[0].itemId)->GetItemSo().musicId = AudioType::Tivane;
   GameManager::Instance->StartLevel();
   EXPECT_TRUE(Playing(AudioType::Tivane));
   EXPECT_FALSE(Playing(AudioType::InGameMusic));

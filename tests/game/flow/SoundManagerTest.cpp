@@ -12,7 +12,6 @@ class SoundTest : public FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
-    SoundList::RegisterPlaceholderSounds();
     sound = engine::GameObject::Create("Sound")->AddComponent<SoundManager>();
   }
   engine::AudioSource* Source(AudioType t) { return sound->FindExistAudioSource(t); }

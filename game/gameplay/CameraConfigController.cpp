@@ -1,0 +1,114 @@
+#include "game/gameplay/CameraConfigController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelStarter.h"
+#include "game/core/RemoteConfig.h"
+#include "game/gameplay/BonusFinisher.h"
+#include "game/gameplay/CameraTargets.h"
+#include "game/gameplay/FinishManager.h"
+#include "game/gameplay/SimpleCameraController.h"
+
+namespace pruxa {
+
+void CameraConfigController::Awake() {
+  if (Instance && Instance.Get() != this) {
+    engine::Destroy(*this);
+    return;
+  }
+  Instance = this;
+  cameraController_ = GetComponent<SimpleCameraController>();
+}
+
+void CameraConfigController::OnEnable() {
+  if (Instance.Get() != this) return;
+  GameManager::OnLevelInitialized.Add(this, &CameraConfigController::SetStartConfig);
+  GameManager::OnCheckpoint.Add(this, &CameraConfigController::SetCheckpoint);
+  VurnGameManager::OnLevelStart.Add(this, &CameraConfigController::SetGameplayConfig);
+  VurnGameManager::OnLevelFail.Add(this, &CameraConfigController::SetFailConfig);
+  VurnGameManager::OnLevelComplete.Add(this, &CameraConfigController::SetWinConfig);
+  BonusFinisher::BonusFinished.Add(this, &CameraConfigController::SetPodiumConfig);
+  LevelStarter::TurnStarted.Add(this, &CameraConfigController::SetupNewIntroStart);
+}
+
+void CameraConfigController::OnDisable() {
+  GameManager::OnLevelInitialized.Remove(this, &CameraConfigController::SetStartConfig);
+  GameManager::OnCheckpoint.Remove(this, &CameraConfigController::SetCheckpoint);
+  VurnGameManager::OnLevelStart.Remove(this, &CameraConfigController::SetGameplayConfig);
+  VurnGameManager::OnLevelFail.Remove(this, &CameraConfigController::SetFailConfig);
+  VurnGameManager::OnLevelComplete.Remove(this, &CameraConfigController::SetWinConfig);
+  BonusFinisher::BonusFinished.Remove(this, &CameraConfigController::SetPodiumConfig);
+  LevelStarter::TurnStarted.Remove(this, &CameraConfigController::SetupNewIntroStart);
+}
+
+void CameraConfigController::Apply(const engine::Ref<NewCameraConfig>& config) {
+  if (NewCameraConfig* preset = config.Get()) preset->ApplyConfig(cameraController_.Get());
+}
+
+void CameraConfigController::SetStartConfig() {
+  SimpleCameraController* rig = cameraController_.Get();
+  if (rig) {
+    engine::GameObject* character = CurrentCameraCharacter();
+    rig->FollowedTarget = character ? character->GetComponentInChildren<CameraFollowTarget>(true) : nullptr;
+    rig->TrackedTarget = character ? character->GetComponentInChildren<CameraTrackTarget>(true) : nullptr;
+  }
+  if (checkpoint_) {
+    engine::Log::Info("-_- Set Checkpoint Config");
+    Apply(CheckpointStartConfig);
+    return;
+  }
+  engine::Log::Info("-_- Set Start Config");
+  if (isFirstSession_) {
+    if (rig) {
+      rig->SetEnabled(false);
+      rig->transform()->SetPositionAndRotation(kFirstSessionPosition, kFirstSessionRotation);
+    }
+    return;
+  }
+  Apply(startConfig);
+}
+
+void CameraConfigController::SetCheckpoint() { checkpoint_ = true; }
+
+void CameraConfigController::SetGameplayConfig() {
+  if (isFirstSession_) {
+    if (SimpleCameraController* rig = cameraController_.Get()) rig->SetEnabled(true);
+    isFirstSession_ = false;
+  }
+  engine::Log::Info("-_- Set Gameplay Config");
+  // Cleared at every start, so a checkpoint restart never leaks its presets into later levels.
+  const bool checkpoint = checkpoint_;
+  checkpoint_ = false;
+  if (RemoteConfig::GetInstance().GetBool(kDeprecatedCameraKey, false))
+    Apply(gameplayAbConfig);
+  else if (checkpoint)
+    Apply(CheckpointGameplayConfig);
+  else
+    Apply(gameplayConfig);
+}
+
+void CameraConfigController::SetFailConfig() {
+  engine::Log::Info("-_- Set Fail Config");
+  Apply(failConfig);
+}
+
+void CameraConfigController::SetWinConfig() {
+  engine::Log::Info("-_- Set Win Config");
+  Apply(winConfig);
+}
+
+void CameraConfigController::SetPodiumConfig() {
+  engine::Log::Info("-_- Set Podium Config");
+  GameManager* game = GameManager::Instance.Get();
+  if (game && game->IsDirectSalesBonusLevel())
+    Apply(directSalesPodiumConfig);
+  else if (FinishManager::IsNewPodium())
+    Apply(newPodiumConfig);
+  else
+    Apply(podiumConfig);
+}
+
+void CameraConfigController::SetupNewIntroStart() { Apply(newIntroZoomOutConfig); }
+
+}  // namespace pruxa

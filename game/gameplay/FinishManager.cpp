@@ -1,0 +1,52 @@
+#include "game/gameplay/FinishManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/text/Format.h"
+#include "game/core/EventUtility.h"
+#include "game/core/GameManager.h"
+#include "game/core/RemoteConfigUtility.h"
+#include "game/core/SceneSingleton.h"
+#include "game/ui/TopBarUiController.h"
+#include "game/ui/UiLocator.h"
+
+namespace pruxa {
+
+bool FinishManager::NewPodiumEnabled = false;
+
+namespace {
+const engine::StaticReset kReset([] { FinishManager::NewPodiumEnabled = false; });
+}
+
+bool FinishManager::IsNewPodium() {
+  if (!NewPodiumEnabled) return false;
+  GameManager* game = GameManager::Instance.Get();
+  return !game || (!game->IsChallengeLevel() && !game->IsFashionWeekLevel() && !game->IsEndlessMode());
+}
+
+void FinishManager::Awake() {
+  if (!ClaimInstance(this, Instance)) return;
+  NewPodiumEnabled = RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::NEW_PODIUM_ENABLED, false, true);
+}
+
+void FinishManager::OnEnable() { GameManager::OnLevelInitialized.Add(this, &FinishManager::ResetMultiplier); }
+void FinishManager::OnDisable() { GameManager::OnLevelInitialized.Remove(this, &FinishManager::ResetMultiplier); }
+
+void FinishManager::UpdateMultiplier(int multiplier) {
+  GameManager* game = GameManager::Instance.Get();
+  if (game && game->IsFashionWeekLevel()) return;
+  if (auto* bar = UiLocator::GetUi<TopBarUiController>()) bar->InGamePlayerGemAnim(multiplier);
+  if (auto* bar = UiLocator::GetUi<TopBarUiController>()) bar->InGamePetGemAnim(multiplier);
+  multiplier_ = multiplier;
+}
+
+void FinishManager::CompleteLevel() {
+  GameManager* game = GameManager::Instance.Get();
+  if (!game || !game->IsPlaying) return;
+  engine::Log::Info(engine::Format("Finish x{0}", multiplier_));
+  EventUtility::Event(EventName::PODIUM_MULTIPLIER, game->GetLevel() + 1,
+                      Params::New().Set("multiplier", multiplier_));
+  game->CompleteLevel(multiplier_);
+}
+
+}  // namespace pruxa
