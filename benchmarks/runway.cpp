@@ -49,8 +49,8 @@ struct Level {
     for (int i = 0; i < kSegments; ++i) Place(i == 0 ? "Level/Segment/Start" : "Level/Segment/Straight", i * 10.0f);
     // A climb every 40 units, alternating one and two high, and a wall between them.
     for (int i = 1; i < kSegments / 4; ++i) {
-      Place(i % 2 ? "Level/Step/Step1" : "Level/Step/Step2", i * 40.0f);
-      Place(i % 2 ? "Level/Wall/Wall1" : "Level/Wall/Wall2", i * 40.0f + 20);
+      Place(i % 2 ? RunwayPaths::kStep1 : RunwayPaths::kStep2, i * 40.0f);
+      Place(i % 2 ? RunwayPaths::kWall1 : RunwayPaths::kWall2, i * 40.0f + 20);
     }
     game = GameObject::Create("GameManager")->AddComponent<StandInGameManager>();
     GameObject::Create("GameState")->AddComponent<GameStateController>();

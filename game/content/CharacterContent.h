@@ -1,10 +1,11 @@
 #pragma once
+#include "game/gameplay/CharacterManager.h"
 
 namespace pruxa {
 
 // Template paths of the runway character and the shared assets it uses.
 struct CharacterPaths {
-  static constexpr const char* kCharacter = "Characters/Character";
+  static constexpr const char* kCharacter = CharacterManager::kCharacterPath;
   static constexpr const char* kAnimator = "Animators/Character";
   static constexpr const char* kSteeringInput = "Input/SteeringInput";
 };

@@ -3,6 +3,7 @@
 #include "game/core/TicketManager.h"
 #include "game/gameplay/FinishManager.h"
 #include "game/gameplay/GameStateController.h"
+#include "game/ui/TopBarUiController.h"
 #include "game/ui/UiLocator.h"
 #include "game/content/GameScene.h"
 
@@ -12,8 +13,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/assets/Resources.h"
+#include "game/content/CharacterContent.h"
+#include "game/content/CameraContent.h"
 #include "game/content/LevelContent.h"
 #include "game/content/ParticleContent.h"
+#include "game/content/UiContent.h"
 #include "game/core/EnvironmentSet.h"
 #include "game/core/ChestDataStore.h"
 #include "game/core/GameManager.h"
@@ -36,6 +41,8 @@
 #include "game/modes/EndlessManager.h"
 #include "game/modes/FashionLeagueManager.h"
 #include "game/modes/FashionWeekManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdUtility.h"
 #include "game/services/NotificationPromptManager.h"
 #include "game/services/OptimizationManager.h"
 #include "game/services/RegisterConsoleActions.h"
@@ -89,17 +96,12 @@ CustomEventListSo FashionWeekEntries(engine::Transform& cities) {
 void BuildGameWorld(engine::World& world) {
   world.MakeCurrent();
   RegisterLevelContent();
+  RegisterCharacterContent();
   RegisterParticleContent();
+  RegisterUiContent();
   world.BeginBuild();
 
-  GameObject* camera = GameObject::Create("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->AddComponent<engine::Camera>();
-  camera->transform()->SetPosition(Vector3(0, 6, -8));
-  camera->transform()->LookAt(Vector3(0, 0, 6));
-  GameObject* sun = GameObject::Create("Directional Light");
-  sun->AddComponent<engine::Light>();
-  sun->transform()->SetEulerAngles(Vector3(50, -30, 0));
+  BuildGameView();  // the camera rig with its presets, the light, the default ground, the city silhouette
 
   GameObject* services = GameObject::Create("Services");
   Manager<SoundManager>("SoundManager", services->transform());
@@ -108,6 +110,8 @@ void BuildGameWorld(engine::World& world) {
   Manager<NotificationPromptManager>("NotificationPromptManager", services->transform());
   Manager<OptimizationManager>("OptimizationManager", services->transform());
   Manager<RegisterConsoleActions>("RegisterConsoleActions", services->transform());
+  Manager<AdManager>("AdManager", services->transform());
+  Manager<AdUtility>("AdUtility", services->transform());
 
   GameObject* economy = GameObject::Create("Economy");
   Manager<InventoryManager>("InventoryManager", economy->transform());
@@ -129,7 +133,8 @@ void BuildGameWorld(engine::World& world) {
   poolManager->serializedObjectPool = LevelPoolTables(*pools->transform());
   ConfigureMapManager(*Manager<MapManager>("MapManager"));
 
-  Manager<CharacterManager>("CharacterManager");
+  Manager<CharacterManager>("CharacterManager")->CharacterTemplate =
+      engine::Resources::Load<engine::Template>(CharacterPaths::kCharacter);
   Manager<PetManager>("PetManager");
   Manager<ProgressionManager>("ProgressionManager");
 
@@ -139,8 +144,9 @@ void BuildGameWorld(engine::World& world) {
   Manager<KeyManager>("KeyManager", wallets->transform());
   Manager<FinishManager>("FinishManager");
   Manager<GameStateController>("GameStateController");
-  // The screens come later; until then every lookup finds none and the level-end chains skip them.
-  Manager<UiLocator>("UiLocator");
+  // Screens without a template yet are found nowhere, and the level-end chains skip them.
+  BuildUiLocator();
+  UiLocator::GetUi<TopBarUiController>();
 
   GameObject* flow = GameObject::Create("GameFlow");
   auto* levelData = Manager<LevelDataStore>("LevelDataStore", flow->transform());

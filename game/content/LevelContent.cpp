@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/FinishContent.h"
 #include "game/content/PrimitivePart.h"
+#include "game/content/RunwayContent.h"
 #include "game/core/EnvironmentManager.h"
 #include "game/core/EnvironmentSet.h"
 #include "game/core/MapManager.h"
@@ -256,6 +257,9 @@ const std::vector<LevelPart>& LevelParts() {
       {ObjectType::Environment, 1, "Level/Environment/City"},  {ObjectType::Environment, 2, "Level/Environment/Park"},
       {ObjectType::Environment, 3, "Level/Environment/Beach"},
       {ObjectType::Obstacle, 40, FinishPaths::kFinishLine},    {ObjectType::Obstacle, 41, FinishPaths::kPodium},
+      {ObjectType::Obstacle, 20, RunwayPaths::kStep1},         {ObjectType::Obstacle, 21, RunwayPaths::kStep2},
+      {ObjectType::Obstacle, 22, RunwayPaths::kStep3},         {ObjectType::Obstacle, 30, RunwayPaths::kWall1},
+      {ObjectType::Obstacle, 31, RunwayPaths::kWall2},
   };
   return parts;
 }
@@ -295,6 +299,7 @@ void RegisterLevelContent() {
   Resources::RegisterTemplate("Level/Environment/Beach", BuildBeach);
   Resources::RegisterTemplate("Level/CitySilhouette", BuildCitySilhouette);
   RegisterFinishContent();
+  RegisterRunwayContent();
 }
 
 std::vector<SerializedObjectPoolManager::SerializedObjectPool> LevelPoolTables(engine::Transform& poolRoot) {

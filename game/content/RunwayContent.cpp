@@ -1,7 +1,5 @@
 #include "game/content/RunwayContent.h"
 
-#include <string>
-
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -47,15 +45,6 @@ void BuildWall(GameObject& root, int height) {
 
 }  // namespace
 
-const std::vector<LevelPart>& RunwayParts() {
-  static const std::vector<LevelPart> parts = {
-      {ObjectType::Obstacle, 20, "Level/Step/Step1"}, {ObjectType::Obstacle, 21, "Level/Step/Step2"},
-      {ObjectType::Obstacle, 22, "Level/Step/Step3"}, {ObjectType::Obstacle, 30, "Level/Wall/Wall1"},
-      {ObjectType::Obstacle, 31, "Level/Wall/Wall2"},
-  };
-  return parts;
-}
-
 void RegisterRunwayContent() {
   static bool registered = false;
   if (registered) return;
@@ -64,10 +53,10 @@ void RegisterRunwayContent() {
   RegisterColorMaterial("Materials/StepEdge", "StepEdge", {0.75f, 0.3f, 0.55f});
   RegisterColorMaterial("Materials/WallGlass", "WallGlass", {0.55f, 0.8f, 1.0f, 0.45f});
   RegisterColorMaterial("Materials/WallFrame", "WallFrame", {0.9f, 0.9f, 0.95f});
-  for (int h = 1; h <= 3; ++h)
-    engine::Resources::RegisterTemplate("Level/Step/Step" + std::to_string(h), [h](GameObject& r) { BuildStep(r, h); });
-  for (int h = 1; h <= 2; ++h)
-    engine::Resources::RegisterTemplate("Level/Wall/Wall" + std::to_string(h), [h](GameObject& r) { BuildWall(r, h); });
+  const char* steps[] = {RunwayPaths::kStep1, RunwayPaths::kStep2, RunwayPaths::kStep3};
+  for (int h = 1; h <= 3; ++h) engine::Resources::RegisterTemplate(steps[h - 1], [h](GameObject& r) { BuildStep(r, h); });
+  const char* walls[] = {RunwayPaths::kWall1, RunwayPaths::kWall2};
+  for (int h = 1; h <= 2; ++h) engine::Resources::RegisterTemplate(walls[h - 1], [h](GameObject& r) { BuildWall(r, h); });
 }
 
 }  // namespace pruxa

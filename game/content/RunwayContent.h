@@ -1,12 +1,15 @@
 #pragma once
-#include <vector>
-
-#include "game/content/LevelContent.h"
 
 namespace pruxa {
 
-// Runway steps and walls, as the level lists name them.
+// Runway steps and walls by template path; the level lists place them as obstacles 20 to 22 (steps 1 to 3 high)
+// and 30 and 31 (walls 1 and 2 high).
 struct RunwayPaths {
+  static constexpr const char* kStep1 = "Level/Step/Step1";
+  static constexpr const char* kStep2 = "Level/Step/Step2";
+  static constexpr const char* kStep3 = "Level/Step/Step3";
+  static constexpr const char* kWall1 = "Level/Wall/Wall1";
+  static constexpr const char* kWall2 = "Level/Wall/Wall2";
   static constexpr float kStepLength = 6;  // along the runway, from the placed position forward
   static constexpr float kWidth = 4;
 };
@@ -14,8 +17,5 @@ struct RunwayPaths {
 // Registers the step templates (solid blocks 1, 2 or 3 high on the step layer) and the walls (glass panels the
 // character walks through), with their materials. Safe to call again.
 void RegisterRunwayContent();
-
-// Their pool keys: obstacles 20 to 22 are the steps of height 1 to 3, 30 and 31 the walls of height 1 and 2.
-const std::vector<LevelPart>& RunwayParts();
 
 }  // namespace pruxa

@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/PlatformSettings.h"
-#include "engine/platform/PublisherSdk.h"
 #include "engine/text/Format.h"
 #include "game/core/PXLogging.h"
 #include "game/core/RemoteConfigUtility.h"
+#include "game/services/Advertising.h"
 
 namespace pruxa {
 namespace {
@@ -40,12 +40,12 @@ bool GameConstants::IsSeperated() {
 }
 
 bool GameConstants::IS_AD_ENABLE() {
-  if (!g.adEnabled) g.adEnabled = engine::PublisherSdk::AreRewardedVideoAdsEnabled();
+  if (!g.adEnabled) g.adEnabled = Advertising::AreRewardedVideoAdsEnabled();
   return *g.adEnabled;
 }
 
 bool GameConstants::IS_INTER_ENABLE() {
-  if (!g.interEnabled) g.interEnabled = engine::PublisherSdk::AreInterstitialAdsEnabled();
+  if (!g.interEnabled) g.interEnabled = Advertising::AreInterstitialAdsEnabled();
   return *g.interEnabled;
 }
 

@@ -401,7 +401,8 @@ void OpenOrSkip(const std::function<void()>& onMissing, Open open) {
   if (onMissing) onMissing();
 }
 
-TopBarUiController* TopBar() { return UiLocator::GetUi<TopBarUiController>(); }
+// The top bar's steps run only on a top bar the level build already made; a missing one skips them quietly.
+void WithTopBar(const std::function<void(TopBarUiController&)>& step) { UiLocator::HideUi<TopBarUiController>(step); }
 
 }  // namespace
 
@@ -413,11 +414,11 @@ void GameManager::CompleteLevel(int gemMultiplier) {
   isLevelStarted_ = false;
   LevelComplete();
   LevelInfoHelper::CompletedLevel();
-  if (TopBarUiController* bar = TopBar()) {
-    bar->SetLevelTextActivity(false);
-    bar->ShowTotalResources();
-    bar->SetMagnet(false);
-  }
+  WithTopBar([](TopBarUiController& bar) {
+    bar.SetLevelTextActivity(false);
+    bar.ShowTotalResources();
+    bar.SetMagnet(false);
+  });
   ShowInter();
   // Without its screens the chain builds the next level at once, so the ratio is read from this level first.
   const std::function<void()> sendRatio = RatioEvent("Complete");
@@ -437,7 +438,7 @@ void GameManager::CallLevelCompleteUi(int gemMultiplier) {
   c.updatedGemCount = c.collectedGemAmount * gemMultiplier;
   GemManager::TransferGemFromCache();
   GemManager::ClearInGameGemCache();
-  if (TopBarUiController* bar = TopBar()) bar->HideInGameResources();
+  WithTopBar([](TopBarUiController& bar) { bar.HideInGameResources(); });
   SendTransactionEvent(c.collectedGemAmount, true);
 
   if (isChallengeLevel_ && ChallengeManager::Instance) ChallengeManager::Instance->UpdateData(true);
@@ -608,10 +609,10 @@ void GameManager::FailLevel() {
   OnLevelEnded.Raise();
   isLevelStarted_ = false;
   GemManager::ClearInGameGemCache();
-  if (TopBarUiController* bar = TopBar()) {
-    bar->SetLevelTextActivity(false);
-    bar->HideInGameResources();
-  }
+  WithTopBar([](TopBarUiController& bar) {
+    bar.SetLevelTextActivity(false);
+    bar.HideInGameResources();
+  });
   LevelFail();
   SendRatioEvent("Fail");
 }

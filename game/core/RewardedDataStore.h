@@ -26,7 +26,9 @@ class RewardedDataStore : public engine::Component {
   // The queue's offers and progress points come with the queue: until then no item is ready and no unlock is
   // in progress.
   bool IsRewardedReady() const { return false; }
-  ItemId GetItemId() const { return remoteRewardedList_.Items.empty() ? ItemId::EMPTY : remoteRewardedList_.Items[0].itemId; }
+  ItemId GetItemId() const {
+    return remoteRewardedList_.Items.empty() ? ItemId::EMPTY : remoteRewardedList_.Items[0].itemId;
+  }
   void SetRewardedItemAsShown() {}
   void IncreaseActiveRewardedIndex() { ++activeIndex_; }
   int ActiveIndex() const { return activeIndex_; }

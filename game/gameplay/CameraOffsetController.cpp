@@ -21,10 +21,12 @@ void CameraOffsetController::Start() { InitializeCameraConf(); }
 
 void CameraOffsetController::OnEnable() {
   GameManager::OnLevelInitialized.Add(this, &CameraOffsetController::ResetFOV);
+  CharacterManager::onBodyChange.Add(this, &CameraOffsetController::ResetFOV);
 }
 
 void CameraOffsetController::OnDisable() {
   GameManager::OnLevelInitialized.Remove(this, &CameraOffsetController::ResetFOV);
+  CharacterManager::onBodyChange.Remove(this, &CameraOffsetController::ResetFOV);
 }
 
 void CameraOffsetController::InitializeCameraConf() {

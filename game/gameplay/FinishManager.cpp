@@ -35,8 +35,9 @@ void FinishManager::OnDisable() { GameManager::OnLevelInitialized.Remove(this, &
 void FinishManager::UpdateMultiplier(int multiplier) {
   GameManager* game = GameManager::Instance.Get();
   if (game && game->IsFashionWeekLevel()) return;
-  if (auto* bar = UiLocator::GetUi<TopBarUiController>()) bar->InGamePlayerGemAnim(multiplier);
-  if (auto* bar = UiLocator::GetUi<TopBarUiController>()) bar->InGamePetGemAnim(multiplier);
+  // Only a top bar the level already shows animates; a missing one is skipped quietly.
+  UiLocator::HideUi<TopBarUiController>([multiplier](TopBarUiController& bar) { bar.InGamePlayerGemAnim(multiplier); });
+  UiLocator::HideUi<TopBarUiController>([multiplier](TopBarUiController& bar) { bar.InGamePetGemAnim(multiplier); });
   multiplier_ = multiplier;
 }
 

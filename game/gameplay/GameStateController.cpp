@@ -31,8 +31,7 @@ void GameStateController::OnDisable() {
 void GameStateController::ListenCharacter() {
   engine::Log::Info("Listening Fail");
   CharacterManager* characters = CharacterManager::Instance.Get();
-  engine::GameObject* character = characters ? characters->Character() : nullptr;
-  listenedController_ = character ? character->GetComponent<CharacterController>() : nullptr;
+  listenedController_ = characters ? characters->CurrentCharacter() : nullptr;
   if (listenedController_) listenedController_->OnStepFailed.Add(this, &GameStateController::FailGame);
 }
 

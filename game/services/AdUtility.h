@@ -1,7 +1,14 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/core/Params.h"
 
 namespace pruxa {
 
@@ -13,18 +20,41 @@ ENGINE_ENUM(RewardType, int,
     LevelEndMiniGame = 15, RedCarpetModel = 16, RedCarpetItem = 17, UnlockModel = 18, FashionLeagueOffer = 19,
     NotifGem = 20, RoomUpgrade = 21, PetOffer = 22, IapRewarded = 23);
 
-// The façade every screen calls for video ads. Until the ad service exists no ad is ever ready, unless the
-// debug console's free-rewarded switch grants the reward at once.
-class AdUtility {
+// The façade every screen calls for video ads (scene singleton). A rewarded request ends in exactly one of
+// its actions: not ready, failed, skipped or success; a duplicate report from the SDK pays nothing again.
+class AdUtility : public engine::Component {
+  ENGINE_TYPE(AdUtility)
  public:
   using Action = std::function<void()>;
-  static inline bool FreeRewarded = false;
+  enum class AdResult { Failed = 0, Skipped = 1, Finished = 2, Shown = 3, Clicked = 4, Close = 5 };
+  static constexpr const char* kFreeRewardedPref = "FreeRewarded";
+  static constexpr const char* kNotReadyTerm = "AD IS NOT READY!";
+  static inline engine::Ref<AdUtility> Instance;
 
-  static void DisplayRewarded(RewardType rewardType, Action onStart, Action onAdIsNotReady, Action onAdFailed,
-                              Action onSkipped, Action onSuccess);
-  // Not-ready and skipped also run onAdFailed.
-  static void DisplayRewarded(RewardType rewardType, Action onStart, Action onAdFailed, Action onSuccess);
-  static void DisplayInterstitial() {}
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void DisplayRewarded(RewardType rewardType, Action onStartAction, Action onAdIsNotReadyAction,
+                       Action onAdFailedAction, Action onSkippedAction, Action onSuccessAction,
+                       std::optional<Params> eventParams = std::nullopt);
+  // Not-ready and skipped also run onAdFailedAction.
+  void DisplayRewarded(RewardType rewardType, Action onStartAction, Action onAdFailedAction, Action onSuccessAction,
+                       std::optional<Params> eventParams = std::nullopt);
+  static void DisplayInterstitial();
+  void PassRewarded(RewardType rewardType, Action onStartAction, Action onAdFailedAction, Action onSkippedAction,
+                    Action onSuccessAction);
+  void AdManagerOnRewardedAdCallback(RewardType type, AdResult result);
+  static void Event(const std::string& eventName, int level, const Params* eventParams);
+
+  // The floating notice of a request that cannot be served.
+  static void ShowNotReadyToast();
+
+ private:
+  void StoreActions(Action onAdFailed, Action onSkipped, Action onSuccess);
+
+  Action _onAdFailed, _onSkipped, _onSuccess;
+  std::shared_ptr<Params> _eventParams;  // shared with the running request, which adds to it
 };
 
 }  // namespace pruxa

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DebugConsole.h"
 #include "game/core/GameManager.h"
+#include "game/core/VurnPrefAdapter.h"
 #include "game/services/AdUtility.h"
 
 namespace pruxa {
@@ -28,7 +29,9 @@ void RegisterConsoleActions::Init() {
   DebugConsole::RegisterInt("Jump To Level", 1, [](int level) {
     if (GameManager::Instance) GameManager::Instance->JumpToLevel(level);
   }, this);
-  DebugConsole::RegisterInt("Free Rewarded", 0, [](int on) { AdUtility::FreeRewarded = on != 0; }, this);
+  DebugConsole::RegisterAction("Free Rewarded", [] {
+    VurnPrefAdapter::SetInt(AdUtility::kFreeRewardedPref, (VurnPrefAdapter::GetInt(AdUtility::kFreeRewardedPref, 0) + 1) % 2);
+  }, this);
 }
 
 }  // namespace pruxa

@@ -76,6 +76,7 @@ struct CameraScene {
     if (withPresets) presets = rigObject->AddComponent<CameraConfigController>();
     if (withOffset) offset = rigObject->AddComponent<CameraOffsetController>();
     hw.world().EndBuild();
+    characters->CharacterTemplate = &kCharacter;
     SpawnCharacter();
   }
   ~CameraScene() {
@@ -85,13 +86,16 @@ struct CameraScene {
     CameraConfigController::Instance = nullptr;
   }
 
-  // A fresh character at the runway start, with the markers and a heel stack.
+  // A character of the markers and a heel stack alone.
+  static inline const engine::Template kCharacter{"CameraCharacter", [](engine::GameObject& root) {
+    AddCameraMarkers(root);
+    root.AddComponent<HeelController>();
+  }};
+
+  // A fresh character at the runway start, `heels` high (as a checkpoint restart brings them).
   engine::GameObject* SpawnCharacter(int heels = 0) {
     characters->SpawnCharacter({}, {0, 0.5f, 0}, heels);
-    engine::GameObject* c = characters->Character();
-    AddCameraMarkers(*c);
-    c->AddComponent<HeelController>()->Height = heels;
-    return c;
+    return characters->Character();
   }
   engine::GameObject* Character() const { return characters->Character(); }
   HeelController* Heels() const { return Character()->GetComponent<HeelController>(); }

@@ -32,7 +32,6 @@ std::vector<std::string> PresetLines(const engine::test::LogRecorder& log) {
 TEST(GameViewFlowTest, TheGameSceneShowsTheFixedPoseThenFollowsTheRun) {
   engine::test::HeadlessWorld hw;
   BuildGameWorld(hw.world());
-  if (!SimpleCameraController::Instance) BuildGameView();
   hw.Step();
   SimpleCameraController* rig = SimpleCameraController::Instance.Get();
   ASSERT_NE(rig, nullptr);

@@ -96,6 +96,21 @@ TEST_F(HeelOffsetTest, EveryLevelBuildRebindsToTheCurrentStack) {
   EXPECT_FLOAT_EQ(camera->FieldOfView(), kDefaultFov);
 }
 
+TEST_F(HeelOffsetTest, ABodyChangeRebindsAtOnce) {
+  Heels()->AddHeight(3);
+  hw.StepSeconds(1.1f);
+  ASSERT_FLOAT_EQ(camera->FieldOfView(), kDefaultFov + 6);
+  HeelController* old = Heels();
+  UserActiveGameState outfit;
+  outfit.itemInfoList.push_back({ItemType::SKIN, ItemId::ShopItem_13});
+  characters->UpdateExtension(outfit, true);
+  ASSERT_NE(Heels(), old);
+  EXPECT_FLOAT_EQ(camera->FieldOfView(), kDefaultFov);  // the new body stands on no heels
+  EXPECT_EQ(old->OnHeightChanged.Count(), 0u);
+  Heels()->AddHeight(2);
+  ExpectNear(rig->PositionOffset, Offset(2), 1e-5f);
+}
+
 TEST_F(HeelOffsetTest, TheTimedFormEasesTheOffsetToo) {
   Heels()->Height = 4;
   offset->UpdateCameraOffset(1.0f);

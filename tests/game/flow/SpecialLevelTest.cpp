@@ -39,7 +39,8 @@ TEST_F(FlowTest, ChallengeBuildGivesOneSecondChanceAndACheckpointRestartKeepsItS
   EXPECT_FALSE(game.GetSecondChanceState());
   EXPECT_TRUE(game.IsChallengeLevel());
   EXPECT_EQ(CharacterManager::Instance->HeelAmount(), 7);
-  EXPECT_EQ(CharacterManager::Instance->Character()->transform()->Position(), Vector3(0, 0.5f, 40));
+  // The character stands 0.25 above the saved checkpoint.
+  EXPECT_EQ(CharacterManager::Instance->Character()->transform()->Position(), Vector3(0, 0.75f, 40));
   EXPECT_EQ(events, (std::vector<std::string>{"OnLevelInitialized", "OnCheckpoint", "OnLevelInitialized"}));
 
   // A normal build clears the kind and the stored checkpoint.

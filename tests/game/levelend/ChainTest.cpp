@@ -111,7 +111,7 @@ TEST_F(LevelEndTest, TheFailScreenRetriesOrSkipsLikeAWin) {
 
 TEST_F(LevelEndTest, RepeatedFailsSendOneTransactionAndOneRatioEvent) {
   Boot();
-  CharacterManager::Instance->Character()->AddComponent<HeelController>();
+  ASSERT_NE(CharacterManager::Instance->Character()->GetComponentInChildren<HeelController>(true), nullptr);
   TapToStart();
   const int before = Transactions();
   Game().FailLevel();
@@ -292,7 +292,7 @@ TEST_F(LevelEndTest, ALevelWithoutHeelPiecesStillReportsItsRatioEvent) {
   });
   Game().InitializeLevel(&bare, false, false);
   ASSERT_EQ(MapManager::Instance->GetRatioOfCollectHeel(), 0);
-  CharacterManager::Instance->Character()->AddComponent<HeelController>();
+  ASSERT_NE(CharacterManager::Instance->Character()->GetComponentInChildren<HeelController>(true), nullptr);
   TapToStart();
   Game().CompleteLevel(1);
   hw.ExpectLog(LogLevel::Info, "[EVENT] COLLECT_HEEL_RATIO 1 with params");

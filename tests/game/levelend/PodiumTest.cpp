@@ -71,13 +71,14 @@ TEST_F(LevelEndTest, TheMultiplierStartsAtOneInEveryLevelAndFashionWeeksKeepIt) 
 
 TEST_F(LevelEndTest, TheFinishLineTurnsAStepFailureIntoACompletion) {
   Boot();
-  auto* body = CharacterManager::Instance->Character()->AddComponent<CharacterController>();
+  CharacterController* body = CharacterManager::Instance->CurrentCharacter();
+  ASSERT_NE(body, nullptr);
   TapToStart();
   body->OnStepFailed.Raise();
   EXPECT_EQ(Count("OnLevelFail"), 1) << "before the finish line a failed step fails";
   hw.StepSeconds(1.6f);
 
-  body = CharacterManager::Instance->Character()->AddComponent<CharacterController>();
+  body = CharacterManager::Instance->CurrentCharacter();
   TapToStart();
   engine::GameObject::Create("FinishLine")->AddComponent<GameStateWinSwitcher>()->OnInteracted(Sensor());
   GameStateController::Instance->SwitchFailToWin();  // a second contact
@@ -142,14 +143,18 @@ TEST(PodiumRun, TheStackClimbsThePodiumAndTheFirstStepTooHighCompletesTheLevel) 
   s.Place(FinishPaths::kFinishLine, 4);
   s.Place(FinishPaths::kPodium, 8);
   int completed = 0;
-  VurnGameManager::OnLevelComplete.Add([&] { ++completed; });
+  float height = 0;  // read at the completion: the chain then builds the next level with a new character
+  VurnGameManager::OnLevelComplete.Add([&] {
+    ++completed;
+    height = s.Position().y;
+  });
   s.hw.Step();
   s.StartLevel();
   const bool ended = s.hw.StepUntil([&] { return !s.game->IsPlaying; }, 1500);
   ASSERT_TRUE(ended);
   EXPECT_EQ(completed, 1);
   s.hw.ExpectLog(LogLevel::Info, "Finish x3");
-  EXPECT_NEAR(s.Position().y, 3.5f, 0.1f) << "three steps up";
+  EXPECT_NEAR(height, 3.5f, 0.1f) << "three steps up";
   s.hw.ExpectLog(LogLevel::Info, "Switched to Finish");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/JsonUtility.h"
 #include "game/content/LevelContent.h"
+#include "game/content/RunwayContent.h"
 #include "game/gameplay/HeelPart.h"
 #include "game/gameplay/Key.h"
 #include "game/gameplay/Ticket.h"
@@ -104,7 +105,9 @@ TEST(LevelContentTest, EveryTemplateBuildsWithItsLookAndColliders) {
     if (part.type == ObjectType::Segment || part.type == ObjectType::Obstacle || part.type == ObjectType::Collectable) {
       auto* box = copy->GetComponent<engine::BoxCollider>();
       ASSERT_NE(box, nullptr) << part.path;
-      EXPECT_EQ(box->IsTrigger(), part.type == ObjectType::Collectable) << part.path;
+      const bool walkedThrough = part.type == ObjectType::Collectable || part.path == std::string(RunwayPaths::kWall1) ||
+                                 part.path == std::string(RunwayPaths::kWall2);
+      EXPECT_EQ(box->IsTrigger(), walkedThrough) << part.path;
     }
   }
   EXPECT_EQ(hw.log().Errors(), 0) << hw.log().Dump();

@@ -1,0 +1,189 @@
+#include "game/content/UiContent.h"
+
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/text/LocalizationParams.h"
+#include "engine/text/Localize.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/Text.h"
+#include "game/ui/TopBarResourceItem.h"
+#include "game/ui/TopBarUiController.h"
+#include "game/ui/UiDataSource.h"
+#include "game/ui/UiLocator.h"
+
+namespace pruxa {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace {
+
+const Color kBarColor(0.16f, 0.05f, 0.12f, 0.72f);
+const Color kBoxColor(0.93f, 0.27f, 0.55f, 1.0f);
+const Color kGemColor(0.35f, 0.85f, 0.95f, 1.0f);
+const Color kPetGemColor(0.75f, 0.55f, 0.98f, 1.0f);
+const Color kTicketColor(0.98f, 0.78f, 0.25f, 1.0f);
+
+RectTransform* RectOf(GameObject& go) { return static_cast<RectTransform*>(go.transform()); }
+
+// A UI child placed by anchors, pivot, position and size.
+RectTransform* Place(GameObject& go, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 pos, Vector2 size) {
+  RectTransform* rt = RectOf(go);
+  rt->SetAnchors(anchorMin, anchorMax);
+  rt->SetPivot(pivot);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(pos);
+  return rt;
+}
+
+GameObject* Child(const char* name, engine::Transform* parent) { return GameObject::CreateUi(name, parent); }
+
+void Stretch(GameObject& go) { Place(go, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}); }
+
+engine::Text* Label(GameObject& go, const std::string& text, float size, engine::TextAnchor align) {
+  auto* label = go.AddComponent<engine::Text>();
+  label->SetFontSize(size);
+  label->SetAlignment(align);
+  label->SetBold(true);
+  label->SetText(text);
+  return label;
+}
+
+// A counter: its number first, its icon second.
+TopBarResourceItem* Counter(const char* name, engine::Transform* parent, Color icon) {
+  GameObject* go = Child(name, parent);
+  Place(*go, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {190, 80});
+  GameObject* amount = Child("Amount", go->transform());
+  Place(*amount, {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-80, 0});
+  auto* text = Label(*amount, "0", 44, engine::TextAnchor::MiddleRight);
+  GameObject* iconGo = Child("Icon", go->transform());
+  auto* iconRect = Place(*iconGo, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {64, 64});
+  iconGo->AddComponent<engine::Image>()->SetColor(icon);
+  auto* item = go->AddComponent<TopBarResourceItem>();
+  item->AmountText = text;
+  item->Resource = iconRect;
+  return item;
+}
+
+void BuildTopBar(GameObject& root) {
+  Stretch(root);
+  root.AddComponent<engine::Canvas>();
+  root.AddComponent<engine::CanvasGroup>();
+  root.AddComponent<engine::GraphicRaycaster>();
+
+  GameObject* bar = Child("Background", root.transform());
+  Place(*bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150});
+  auto* background = bar->AddComponent<engine::Image>();
+  background->SetColor(kBarColor);
+
+  GameObject* settings = Child("SettingsButton", root.transform());
+  Place(*settings, {0, 1}, {0, 1}, {0, 1}, {24, -25}, {100, 100});
+  settings->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.85f));
+  auto* button = settings->AddComponent<engine::Button>();
+
+  GameObject* levelBox = Child("LevelBox", root.transform());
+  auto* levelRect = Place(*levelBox, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -180}, {300, 90});
+  levelBox->AddComponent<engine::Image>()->SetColor(kBoxColor);
+  GameObject* levelTextGo = Child("LevelText", levelBox->transform());
+  Stretch(*levelTextGo);
+  auto* levelText = Label(*levelTextGo, "", 48, engine::TextAnchor::MiddleCenter);
+  levelTextGo->AddComponent<engine::Localize>();
+  levelTextGo->AddComponent<engine::LocalizationParams>();
+
+  GameObject* resources = Child("Resources", root.transform());
+  Place(*resources, {0, 1}, {1, 1}, {0.5f, 1}, {0, -35}, {0, 80});
+  auto* layout = resources->AddComponent<engine::HorizontalLayoutGroup>();
+  layout->SetChildAlignment(engine::TextAnchor::MiddleRight);
+  layout->SetSpacing(20);
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  layout->SetPadding({0, 24, 0, 0});
+
+  auto* controller = root.AddComponent<TopBarUiController>();
+  controller->TotalTicketResource = Counter("TotalTicket", resources->transform(), kTicketColor);
+  controller->TotalGemResource = Counter("TotalGem", resources->transform(), kGemColor);
+  controller->TicketResource = Counter("Ticket", resources->transform(), kTicketColor);
+  controller->PetGemResource = Counter("PetGem", resources->transform(), kPetGemColor);
+  controller->PlayerGemResource = Counter("PlayerGem", resources->transform(), kGemColor);
+  for (const auto& item : {controller->TotalTicketResource, controller->TicketResource, controller->PetGemResource,
+                           controller->PlayerGemResource})
+    item->Hide();
+
+  GameObject* magnet = Child("Magnet", root.transform());
+  Place(*magnet, {0, 1}, {0, 1}, {0, 1}, {24, -180}, {90, 90});
+  magnet->AddComponent<engine::Image>()->SetColor(Color(0.9f, 0.2f, 0.25f, 1));
+  magnet->SetActive(false);
+
+  GameObject* notice = Child("QualityNotif", root.transform());
+  Place(*notice, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -290}, {700, 70});
+  auto* noticeText = Label(*notice, "", 36, engine::TextAnchor::MiddleCenter);
+  notice->AddComponent<engine::Localize>()->SetTerm("QUALITY CHANGED");
+  (void)noticeText;
+  notice->SetActive(false);
+
+  controller->QualityNotif = notice;
+  controller->SettingsButton = button;
+  controller->LevelText = levelText;
+  controller->LevelTextRect = levelRect;
+  controller->BackgroundImageList = {background};
+  controller->horizontalLayoutGroup = layout;
+  controller->magnetUI = magnet;
+}
+
+// A template whose root is a UI object.
+void RegisterUiTemplate(const std::string& path, std::function<void(GameObject&)> build) {
+  engine::Resources::RegisterTemplate(path, std::move(build));
+  engine::Resources::Load<engine::Template>(path)->rootTransform = engine::UiTemplate(path, nullptr).rootTransform;
+}
+
+}  // namespace
+
+void RegisterUiContent() {
+  engine::Resources::RegisterDataType<UiDataSourceList>();
+  RegisterUiTemplate(UiPaths::kTopBar, BuildTopBar);
+}
+
+UiLocator* BuildUiLocator() {
+  GameObject* root = GameObject::CreateUi("UiLocator");
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->SetSortingOrder(10);
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->SetMode(engine::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080, 1920});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  root->AddComponent<engine::GraphicRaycaster>();
+  canvas->Fit();
+
+  GameObject* outside = Child("OutSideContainer", root->transform());
+  Stretch(*outside);
+  GameObject* safe = Child("SafeArea", root->transform());
+  Stretch(*safe);
+  safe->AddComponent<engine::SafeArea>();
+  GameObject* safeNoTop = Child("SafeAreaNoTop", root->transform());
+  Stretch(*safeNoTop);
+  safeNoTop->AddComponent<engine::SafeArea>()->SetIgnoreTop(true);
+
+  auto* locator = root->AddComponent<UiLocator>();
+  locator->UiDataSourceList = engine::Resources::Load<UiDataSourceList>(UiPaths::kScreenTable);
+  locator->SafeArea = safe->transform();
+  locator->SafeAreaNoTop = safeNoTop->transform();
+  locator->OutSideContainer = outside->transform();
+  return locator;
+}
+
+}  // namespace pruxa

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/World.h"
+
+namespace pruxa {
+
+class UiLocator;
+
+namespace UiPaths {
+inline constexpr const char* kScreenTable = "UI/UiDataSourceList";
+inline constexpr const char* kTopBar = "UI/TopBar";
+}  // namespace UiPaths
+
+// The screen templates by path and the screen table's data type.
+void RegisterUiContent();
+// The full-screen canvas with the locator, its three containers and the screen table (1080x1920 reference).
+UiLocator* BuildUiLocator();
+
+}  // namespace pruxa
