@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitive.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/CameraContent.h"
 #include "game/content/FinishContent.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/RunwayContent.h"
@@ -95,7 +96,10 @@ void AddBox(GameObject& go, Vector3 center, Vector3 size, bool trigger) {
 // A runway piece from z 0 to z 10: ground, two edges and a solid top at y 0.
 void BuildSegment(GameObject& root, const char* ground) {
   const float mid = kSegmentLength / 2;
-  AddPart(root, "Ground", PrimitiveType::Cube, {0, -0.25f, mid}, {kRunwayWidth, 0.5f, kSegmentLength}, ground);
+  GameObject* surface =
+      AddPart(root, "Ground", PrimitiveType::Cube, {0, -0.25f, mid}, {kRunwayWidth, 0.5f, kSegmentLength}, ground);
+  // The green-screen switch and the ground updater recolour this renderer.
+  if (auto* renderer = surface->GetComponent<engine::MeshRenderer>()) AddLevelSegment(root, *renderer, ground);
   for (float side : {-1.0f, 1.0f})
     AddPart(root, side < 0 ? "EdgeLeft" : "EdgeRight", PrimitiveType::Cube,
             {side * (kRunwayWidth / 2 + 0.1f), 0.05f, mid}, {0.2f, 0.3f, kSegmentLength}, "Materials/EdgeMaterial");
