@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/content/CameraContent.h"
 #include "game/content/PickupSensors.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/RunwayLayers.h"
@@ -210,6 +211,7 @@ void BuildCharacter(GameObject& root) {
   root.AddComponent<AnimatorEventListener>();
   BuildSensors(root);
   AddPickupSensors(root);
+  AddCameraMarkers(root);  // the rig follows and tracks these
 }
 
 }  // namespace

@@ -146,7 +146,6 @@ void BuildGameWorld(engine::World& world) {
   Manager<GameStateController>("GameStateController");
   // Screens without a template yet are found nowhere, and the level-end chains skip them.
   BuildUiLocator();
-  UiLocator::GetUi<TopBarUiController>();
 
   GameObject* flow = GameObject::Create("GameFlow");
   auto* levelData = Manager<LevelDataStore>("LevelDataStore", flow->transform());
@@ -166,6 +165,8 @@ void BuildGameWorld(engine::World& world) {
   game->RewardedList.Items = {{static_cast<ItemId>(105), 5}};
 
   world.EndBuild();
+  // The one screen visible from the start.
+  UiLocator::GetUi<TopBarUiController>();
 }
 
 }  // namespace pruxa

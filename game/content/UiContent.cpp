@@ -17,6 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
+#include "game/content/ParticleContent.h"
+#include "game/services/ParticleSpawner.h"
+#include "game/ui/ConfettiUiController.h"
+#include "game/ui/HoveringTextCanvasController.h"
 #include "game/ui/TopBarResourceItem.h"
 #include "game/ui/TopBarUiController.h"
 #include "game/ui/UiDataSource.h"
@@ -145,6 +149,49 @@ void BuildTopBar(GameObject& root) {
   controller->magnetUI = magnet;
 }
 
+// The toast: three text layers (two shadows under the text) on a holder that drifts up.
+void BuildHoveringText(GameObject& root) {
+  Stretch(root);
+  auto* canvas = root.AddComponent<engine::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(30);
+  canvas->SetEnabled(false);
+  GameObject* holder = Child("Target", root.transform());
+  Place(*holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 120});
+  auto layer = [&](const char* name, Vector2 offset, Color color) {
+    GameObject* go = Child(name, holder->transform());
+    Place(*go, {0, 0}, {1, 1}, {0.5f, 0.5f}, offset, {0, 0});
+    auto* text = Label(*go, "", 54, engine::TextAnchor::MiddleCenter);
+    text->SetColor(color);
+    go->AddComponent<engine::Localize>();
+    go->AddComponent<engine::LocalizationParams>();
+    return text;
+  };
+  auto* shadowWithAlpha = layer("ShadowWithAlpha", {0, -8}, Color(0, 0, 0, 0.35f));
+  auto* shadow = layer("Shadow", {0, -4}, Color(0.45f, 0.05f, 0.25f, 1));
+  auto* text = layer("Text", {0, 0}, Color::White());
+  auto* toast = root.AddComponent<HoveringTextCanvasController>();
+  toast->HoveringText = text;
+  toast->HoveringTextShadow = shadow;
+  toast->HoveringTextShadowWithAlpha = shadowWithAlpha;
+  toast->TargetTransform = holder->transform();
+  toast->TargetPosition = engine::Vector3(0, 260, 0);
+  toast->ParentCanvas = canvas;
+}
+
+// Two confetti bursts from the upper corners.
+void BuildConfetti(GameObject& root) {
+  Stretch(root);
+  auto* confetti = root.AddComponent<ConfettiUiController>();
+  for (float x : {0.1f, 0.9f}) {
+    GameObject* go = Child("Confetti", root.transform());
+    Place(*go, {x, 0.85f}, {x, 0.85f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto* spawner = go->AddComponent<ParticleSpawner>();
+    spawner->particleKey = ParticleKeys::Confetti;
+    confetti->Confetti.push_back(spawner);
+  }
+}
+
 // A template whose root is a UI object.
 void RegisterUiTemplate(const std::string& path, std::function<void(GameObject&)> build) {
   engine::Resources::RegisterTemplate(path, std::move(build));
@@ -156,6 +203,8 @@ void RegisterUiTemplate(const std::string& path, std::function<void(GameObject&)
 void RegisterUiContent() {
   engine::Resources::RegisterDataType<UiDataSourceList>();
   RegisterUiTemplate(UiPaths::kTopBar, BuildTopBar);
+  RegisterUiTemplate(UiPaths::kHoveringText, BuildHoveringText);
+  RegisterUiTemplate(UiPaths::kConfetti, BuildConfetti);
 }
 
 UiLocator* BuildUiLocator() {

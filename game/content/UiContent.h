@@ -8,6 +8,8 @@ class UiLocator;
 namespace UiPaths {
 inline constexpr const char* kScreenTable = "UI/UiDataSourceList";
 inline constexpr const char* kTopBar = "UI/TopBar";
+inline constexpr const char* kHoveringText = "UI/HoveringText";
+inline constexpr const char* kConfetti = "UI/Confetti";
 }  // namespace UiPaths
 
 // The screen templates by path and the screen table's data type.

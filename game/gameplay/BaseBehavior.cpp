@@ -30,6 +30,14 @@ void BaseBehavior::SetRigActivity(engine::Animator& animator, bool isActive) {
   if (auto* rigs = animator.GetComponent<engine::RigBuilder>()) rigs->SetAllActive(isActive);
 }
 
+void BaseBehavior::EnterSteering(float sensitivity, bool useBounds, float snapSpeed) {
+  if (inputModule_) inputModule_->SetSensitivity(sensitivity);
+  if (!controller_) return;
+  controller_->UseBounds = useBounds;
+  controller_->StepEnabled = true;
+  controller_->SnapSpeed = snapSpeed;
+}
+
 void BaseBehavior::SteerSideways() {
   if (!controller_ || !inputModule_ || !transform_) return;
   controller_->Move(transform_->Right() * (inputModule_->Delta().x * inputModule_->Sensitivity()));

@@ -25,6 +25,8 @@ class BaseBehavior : public engine::StateMachineBehaviour {
  protected:
   // The body's sideways movement from the steering input, as walking and jumping steer.
   void SteerSideways();
+  // Entry of a steering state: input sensitivity, corridor, step test on and the snap share.
+  void EnterSteering(float sensitivity, bool useBounds, float snapSpeed);
 
   engine::Ref<CharacterController> controller_;
   engine::Ref<engine::Rigidbody> rigidbody_;

@@ -10,27 +10,12 @@ void FreeTouchInputModule::CheckMaxOffset(Vector2 p) {
   offset_ = p - downPosition_;
 }
 
-void FreeTouchInputModule::Update() {
-  const Vector2 p = MousePosition();
-  if (MouseDown()) {
-    downPosition_ = p;
-    lastPosition_ = p;
-    OnMouseDown.Raise(p);
-  }
-  if (MouseHold()) {
-    delta_ = p - lastPosition_;
-    offset_ = p - downPosition_;
-    CheckMaxOffset(p);
-    normalizedDelta_ = Vector2::ClampMagnitude(delta_ / maxOffset_, 1);
-    normalizedOffset_ = offset_ / maxOffset_;
-    OnMouseHold.Raise(p);
-  }
-  if (MouseUp()) {
-    delta_ = Vector2::Zero();
-    offset_ = Vector2::Zero();
-    OnMouseUp.Raise(p);
-  }
-  lastPosition_ = p;
+void FreeTouchInputModule::Measure(Vector2 p) {
+  delta_ = p - lastPosition_;
+  offset_ = p - downPosition_;
+  CheckMaxOffset(p);
+  normalizedDelta_ = Vector2::ClampMagnitude(delta_ / maxOffset_, 1);
+  normalizedOffset_ = offset_ / maxOffset_;
 }
 
 }  // namespace pruxa

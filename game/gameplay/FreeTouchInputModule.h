@@ -8,7 +8,10 @@ namespace pruxa {
 class FreeTouchInputModule : public InputModule {
   ENGINE_TYPE(FreeTouchInputModule)
  public:
-  void Update() override;
+  void Update() override { TrackPointer(); }
+
+ protected:
+  void Measure(engine::Vector2 p) override;
 
  private:
   void CheckMaxOffset(engine::Vector2 p);

@@ -17,6 +17,25 @@ bool InputModule::MouseDown() const { return Input::GetMouseButtonDown(0); }
 bool InputModule::MouseHold() const { return Input::GetMouseButton(0) || Input::GetMouseButtonDown(0); }
 bool InputModule::MouseUp() const { return Input::GetMouseButtonUp(0); }
 
+void InputModule::TrackPointer() {
+  const engine::Vector2 p = MousePosition();
+  if (MouseDown()) {
+    downPosition_ = p;
+    lastPosition_ = p;
+    OnMouseDown.Raise(p);
+  }
+  if (MouseHold()) {
+    Measure(p);
+    OnMouseHold.Raise(p);
+  }
+  if (MouseUp()) {
+    delta_ = engine::Vector2::Zero();
+    offset_ = engine::Vector2::Zero();
+    OnMouseUp.Raise(p);
+  }
+  lastPosition_ = p;
+}
+
 void InputModule::GetNormalizer() {
   Normalizer = {kReferenceWidth / static_cast<float>(engine::Screen::Width()),
                 kReferenceHeight / static_cast<float>(engine::Screen::Height())};

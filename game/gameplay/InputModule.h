@@ -43,6 +43,10 @@ class InputModule : public engine::DataAsset {
   void GetNormalizer();
 
  protected:
+  // The touch update: press, hold and release with their events; Measure fills the values while held.
+  void TrackPointer();
+  virtual void Measure(engine::Vector2) {}
+
   bool isActive_ = true;
   float maxOffset_ = 100;
   float sensitivity_ = 1;

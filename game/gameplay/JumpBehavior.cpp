@@ -1,20 +1,13 @@
 #include "game/gameplay/JumpBehavior.h"
 
 #include "engine/anim/Animator.h"
-#include "game/gameplay/CharacterController.h"
-#include "game/gameplay/InputModule.h"
 #include "game/gameplay/WalkBehavior.h"
 
 namespace pruxa {
 
 void JumpBehavior::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) {
   BaseBehavior::OnStateEnter(animator, info, layer);
-  if (inputModule_) inputModule_->SetSensitivity(VerticalSensitivity);
-  if (controller_) {
-    controller_->UseBounds = false;
-    controller_->StepEnabled = true;
-    controller_->SnapSpeed = SnapSpeed;
-  }
+  EnterSteering(VerticalSensitivity, false, SnapSpeed);
   animator.SetBool(WalkBehavior::kFreeFall, true);  // the next walk entry plays the landing
 }
 

@@ -15,26 +15,11 @@ void LockedTouchInputModule::SmoothSensitivity(float value) {
       .SetEase(engine::Ease::Linear);
 }
 
-void LockedTouchInputModule::Update() {
-  const Vector2 p = MousePosition();
-  if (MouseDown()) {
-    downPosition_ = p;
-    lastPosition_ = p;
-    OnMouseDown.Raise(p);
-  }
-  if (MouseHold()) {
-    delta_ = Vector2::Scale(p - lastPosition_, Normalizer);
-    offset_ = Vector2::Scale(p - downPosition_, Normalizer);
-    normalizedDelta_ = Vector2::ClampMagnitude(delta_ / maxOffset_, 1);
-    normalizedOffset_ = Vector2::ClampMagnitude(offset_ / maxOffset_, 1);
-    OnMouseHold.Raise(p);
-  }
-  if (MouseUp()) {
-    delta_ = Vector2::Zero();
-    offset_ = Vector2::Zero();
-    OnMouseUp.Raise(p);
-  }
-  lastPosition_ = p;
+void LockedTouchInputModule::Measure(Vector2 p) {
+  delta_ = Vector2::Scale(p - lastPosition_, Normalizer);
+  offset_ = Vector2::Scale(p - downPosition_, Normalizer);
+  normalizedDelta_ = Vector2::ClampMagnitude(delta_ / maxOffset_, 1);
+  normalizedOffset_ = Vector2::ClampMagnitude(offset_ / maxOffset_, 1);
 }
 
 }  // namespace pruxa

@@ -16,7 +16,10 @@ class LockedTouchInputModule : public InputModule {
   void SetSensitivity(float sensitivity) override { sensitivity_ = sensitivity; }
   // From 0 up to `value` over SensitivitySmoothDuration.
   void SmoothSensitivity(float value);
-  void Update() override;
+  void Update() override { TrackPointer(); }
+
+ protected:
+  void Measure(engine::Vector2 p) override;
 };
 
 }  // namespace pruxa

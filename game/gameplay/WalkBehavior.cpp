@@ -55,12 +55,7 @@ void WalkBehavior::InitializeForwardSpeedData() {
 void WalkBehavior::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) {
   if (!initialized_) InitializeForwardSpeedData();  // once per character: each animator owns its copy
   BaseBehavior::OnStateEnter(animator, info, layer);
-  if (inputModule_) inputModule_->SetSensitivity(VerticalSensitivity);
-  if (controller_) {
-    controller_->UseBounds = true;
-    controller_->StepEnabled = true;
-    controller_->SnapSpeed = SnapSpeed;
-  }
+  EnterSteering(VerticalSensitivity, true, SnapSpeed);
   HandleCharacterSpeed();
   HandleFreeFall(animator);
 }

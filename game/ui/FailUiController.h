@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
 #include "game/economy/InventoryIds.h"
 #include "game/ui/UiController.h"
 
@@ -14,10 +16,11 @@ class FailUiController : public UiController {
   ENGINE_TYPE(FailUiController)
  public:
   using UiController::Show;
-  void Show(Action onSuccess) {
-    success = std::move(onSuccess);
-    UiController::Show();
-  }
+  void Show(Action onSuccess);
+  void OnTryAgain();
+  void OnSkip();
+
+  engine::Ref<engine::Button> TryAgainButton, SkipButton;
   Action success;
 };
 

@@ -1,46 +1,63 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/economy/InventoryIds.h"
+#include "game/ui/LevelEndMiniGameManager.h"
 #include "game/ui/UiController.h"
 
 namespace pruxa {
 
 class CustomEventProgress;
 
-// The win screen: pays the level's gems on claim, then runs its finish action.
+// The win screen: the needle picks a multiplier; a claim pays gems x multiplier after a rewarded ad, the lose-it
+// button (shown after a delay) pays the plain gems. Either way the finish action runs once.
 class WinUiController : public UiController {
   ENGINE_TYPE(WinUiController)
  public:
+  static constexpr const char* kGemSprite = "<sprite=\"Gem\" index=0>";
+  static constexpr const char* kSmallGemSprite = "<sprite=\"new_gem_small\" index=0>";
+
   using UiController::Show;
-  void Show(Action onFinish, int multiplier, int amount, float currentProgression, float targetProgression) {
-    Open("Show", amount, std::move(onFinish));
-    this->multiplier = multiplier;
-    progression = currentProgression;
-    progressionTarget = targetProgression;
-  }
-  void ShowWithoutProgression(int amount, Action onFinish) {
-    Open("ShowWithoutProgression", amount, std::move(onFinish));
-  }
-  void ShowWithMagazineCover(int amount, const std::string& photo, const std::string& cityName, Action onFinish) {
-    Open("ShowWithMagazineCover", amount, std::move(onFinish));
-    background = photo;
-    city = cityName;
-  }
+  void Show(Action onFinish, int multiplier, int amount, float currentProgression, float targetProgression);
+  void ShowWithoutProgression(int amount, Action onFinish);
+  void ShowWithMagazineCover(int amount, const std::string& photo, const std::string& cityName, Action onFinish);
+  void Hide() override;
+  void Update() override;
+
+  void OnClaim();
+  void OnLoseIt();
+  // The praise term for a multiplier 1..5.
+  static std::string GetStyleText(int multiplier);
+  // What a claim at `multiplier` pays: never less than the plain gems.
+  static int ClaimAmount(int gems, float multiplier);
+  void SetCompletePercentage(float progression);
+
+  engine::Ref<engine::Button> ClaimButton, NextButton;
+  engine::Ref<engine::Text> MultiplierText, ClaimText, NextClaimText, PraiseText, UnlockText;
+  engine::Ref<engine::Image> ProgressFill;
+  engine::Ref<engine::GameObject> MultiplierBar, ProgressGroup, MagazineCover;
+  engine::Ref<LevelEndMiniGameManager> MiniGame;
 
   std::string variant, background, city;
   int amount = 0, multiplier = 0;
-  float progression = 0, progressionTarget = 0;
+  float progression = 0, progressionTarget = 0, loseItDelay = 2;
   Action finish;
 
+  float CurrentMultiplier() const { return currentMultiplier_; }
+  bool IsReading() const { return reading_; }
+
  private:
-  void Open(const char* kind, int gems, Action onFinish) {
-    variant = kind;
-    amount = gems;
-    finish = std::move(onFinish);
-    UiController::Show();
-  }
+  void Open(const char* kind, int gems, Action onFinish, bool withProgression);
+  void StartReading();
+  void Finish();
+
+  float currentMultiplier_ = 1, nextTimer_ = -1, finishTimer_ = -1, claimBarTimer_ = -1;
+  bool reading_ = false, closing_ = false;
 };
 
 }  // namespace pruxa

@@ -18,6 +18,7 @@
 #include "game/gameplay/PodiumManager.h"
 #include "game/modes/FashionWeekManager.h"
 #include "game/ui/TopBarUiController.h"
+#include "game/ui/UiLocator.h"
 #include "tests/game/levelend/LevelEndFixture.h"
 #include "tests/game/runway/RunwayFixture.h"
 
@@ -35,7 +36,8 @@ class PodiumStepMultiplier : public LevelEndTest, public ::testing::WithParamInt
 
 TEST_P(PodiumStepMultiplier, IsTruncatedAndShownOnTheTopBar) {
   Boot();
-  auto* bar = AddScreen<TopBarUiController>();
+  auto* bar = UiLocator::GetUi<TopBarUiController>();  // the game scene's own bar
+  ASSERT_NE(bar, nullptr);
   TapToStart();
   auto* step = engine::GameObject::Create("Step")->AddComponent<FinishStep>();
   step->Multiplier = GetParam().authored;

@@ -1,0 +1,62 @@
+#include "game/ui/FailUiController.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/Params.h"
+#include "game/core/Quilm.h"
+#include "game/core/QuilmCore.h"
+#include "game/services/AdUtility.h"
+#include "game/services/SoundManager.h"
+#include "game/services/TapticVurn.h"
+
+namespace pruxa {
+
+namespace {
+void PlayButton() {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySound(AudioType::Button);
+}
+}  // namespace
+
+void FailUiController::Show(Action onSuccess) {
+  success = std::move(onSuccess);
+  if (TryAgainButton) {
+    TryAgainButton->onClick.Clear();
+    TryAgainButton->onClick.Add([this] { OnTryAgain(); });
+    OpenButtonWithFade(*TryAgainButton.Get(), false);
+    OpenButtonWithFade(*TryAgainButton.Get(), true);
+    TryAgainButton->SetInteractable(true);
+  }
+  if (SkipButton) {
+    SkipButton->onClick.Clear();
+    SkipButton->onClick.Add([this] { OnSkip(); });
+    SkipButton->SetInteractable(true);
+  }
+  UiController::Show();
+}
+
+void FailUiController::OnTryAgain() {
+  PlayButton();
+  for (auto* button : {TryAgainButton.Get(), SkipButton.Get()})
+    if (button) button->SetInteractable(false);
+  if (TryAgainButton) OpenButtonWithFade(*TryAgainButton.Get(), false);
+  TapticVurn::Light();
+  Hide();
+  GameManager* game = GameManager::Instance.Get();
+  if (!game) return;
+  game->RestartLevel();
+  Params params = Params::New().Set("is_remote_config", QuilmCore::IS_REMOTE_CONFIG);
+  Quilm::Event("level_restart", game->GetLevel() + 1, &params);
+  AdUtility::DisplayInterstitial();
+}
+
+void FailUiController::OnSkip() {
+  PlayButton();
+  if (!AdUtility::Instance) return;
+  AdUtility::Instance->DisplayRewarded(RewardType::SkipLevel, nullptr, nullptr, [this] {
+    if (!IsShown()) return;  // a late report after the screen moved on
+    if (GameManager::Instance) GameManager::Instance->LevelSkippedWithFail();
+    Hide();
+    if (Action done = std::exchange(success, nullptr)) done();
+  });
+}
+
+}  // namespace pruxa

@@ -1,0 +1,206 @@
+#include "game/ui/WinUiController.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/text/Localization.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/GemManager.h"
+#include "game/core/RemoteConfigUtility.h"
+#include "game/core/Transaction.h"
+#include "game/core/TransactionEventUtility.h"
+#include "game/services/AdUtility.h"
+#include "game/services/SoundManager.h"
+
+namespace pruxa {
+
+namespace {
+
+void Play(AudioType type) {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySound(type);
+}
+
+void StopWinSounds() {
+  if (!SoundManager::Instance) return;
+  for (AudioType type : {AudioType::FashionWeek, AudioType::LevelWin, AudioType::PodiumClap})
+    SoundManager::Instance->StopSound(type);
+}
+
+void Report(TransactionType type, int gems) {
+  Transaction transaction(ResourceTypes::Gem);
+  transaction.Type = type;
+  transaction.TransactionAmount = gems;
+  TransactionEventUtility::Event(transaction);
+}
+
+void SetShown(engine::Ref<engine::GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+}  // namespace
+
+std::string WinUiController::GetStyleText(int multiplier) {
+  static const char* const kTerms[] = {"GOOD", "NICE", "GREAT", "AWESOME", "PERFECT"};
+  const int index = multiplier < 1 ? 0 : multiplier > 5 ? 4 : multiplier - 1;
+  return kTerms[index];
+}
+
+int WinUiController::ClaimAmount(int gems, float multiplier) {
+  const double paid = std::trunc(static_cast<double>(gems) * multiplier);
+  return paid > gems ? static_cast<int>(paid) : gems;
+}
+
+void WinUiController::Show(Action onFinish, int mult, int gems, float currentProgression, float targetProgression) {
+  multiplier = mult;
+  progression = currentProgression;
+  progressionTarget = targetProgression;
+  if (ClaimButton) ClaimButton->gameObject()->SetActive(true);
+  SetShown(MultiplierBar, true);
+  SetShown(MagazineCover, false);
+  Play(AudioType::LevelWin);
+  if (ProgressFill) ProgressFill->SetFillAmount(currentProgression);
+  if (PraiseText) PraiseText->SetText(engine::Localization::Translate(GetStyleText(mult)));
+  SetCompletePercentage(targetProgression);
+  loseItDelay = 2;
+  Open("Show", gems, std::move(onFinish), true);
+  if (ProgressFill) engine::Tweens::FillAmount(*ProgressFill.Get(), targetProgression, 0.5f);
+}
+
+void WinUiController::ShowWithoutProgression(int gems, Action onFinish) {
+  loseItDelay = 2;
+  SetShown(MultiplierBar, true);
+  if (ClaimButton) ClaimButton->gameObject()->SetActive(true);
+  SetShown(MagazineCover, false);
+  if (PraiseText)
+    PraiseText->SetText(engine::Localization::Translate(GetStyleText(engine::Random::Range(1, 6))));
+  Open("ShowWithoutProgression", gems, std::move(onFinish), false);
+}
+
+void WinUiController::ShowWithMagazineCover(int gems, const std::string& photo, const std::string& cityName,
+                                            Action onFinish) {
+  background = photo;
+  city = cityName;
+  if (ClaimButton) ClaimButton->gameObject()->SetActive(false);
+  SetShown(MultiplierBar, false);
+  if (PraiseText) PraiseText->gameObject()->SetActive(false);
+  SetShown(MagazineCover, true);
+  loseItDelay = 4;
+  claimBarTimer_ = 2;
+  Open("ShowWithMagazineCover", gems, std::move(onFinish), false);
+}
+
+void WinUiController::Open(const char* kind, int gems, Action onFinish, bool withProgression) {
+  variant = kind;
+  amount = gems;
+  finish = std::move(onFinish);
+  closing_ = false;
+  finishTimer_ = -1;
+  if (PraiseText && std::string(kind) != "ShowWithMagazineCover") PraiseText->gameObject()->SetActive(true);
+  if (ClaimButton) {
+    ClaimButton->onClick.Clear();
+    ClaimButton->onClick.Add([this] { OnClaim(); });
+    ClaimButton->SetInteractable(true);
+  }
+  if (NextButton) {
+    NextButton->onClick.Clear();
+    NextButton->onClick.Add([this] { OnLoseIt(); });
+    NextButton->gameObject()->SetActive(false);
+  }
+  if (MiniGame) MiniGame->IndicatorPlay();
+  StartReading();
+  if (NextClaimText)
+    NextClaimText->SetText(engine::Localization::Translate("GET") + " " + kGemSprite + "+" + std::to_string(gems));
+  nextTimer_ = loseItDelay;
+  SetShown(ProgressGroup, withProgression);
+  UiController::Show();
+}
+
+void WinUiController::StartReading() {
+  reading_ = true;
+  Update();
+}
+
+void WinUiController::SetCompletePercentage(float p) {
+  const double percent = std::nearbyint(static_cast<double>(p) * 100.0);  // the default mode rounds half to even
+  if (UnlockText)
+    UnlockText->SetText(percent >= 100 ? engine::Localization::Translate("ITEM UNLOCKED")
+                                       : std::to_string(static_cast<int>(percent)) + "% " +
+                                             engine::Localization::Translate("UNLOCKED"));
+  if (NextButton) NextButton->gameObject()->SetActive(false);
+}
+
+void WinUiController::Update() {
+  const float dt = engine::Time::DeltaTime();
+  if (reading_ && MiniGame) {
+    currentMultiplier_ = MiniGame->GetMultiplier();
+    if (MultiplierText) MultiplierText->SetText(WinUiMultiplierManager::FormatMultiplier(currentMultiplier_));
+    if (ClaimText)
+      ClaimText->SetText(std::string(kSmallGemSprite) + " +" + std::to_string(ClaimAmount(amount, currentMultiplier_)));
+  }
+  if (claimBarTimer_ >= 0 && (claimBarTimer_ -= dt) < 0) {
+    if (ClaimButton) ClaimButton->gameObject()->SetActive(true);
+    SetShown(MultiplierBar, true);
+  }
+  if (nextTimer_ >= 0 && (nextTimer_ -= dt) < 0 && NextButton && !closing_) NextButton->gameObject()->SetActive(true);
+  if (finishTimer_ >= 0 && (finishTimer_ -= engine::Time::UnscaledDeltaTime()) < 0) Finish();
+}
+
+void WinUiController::OnLoseIt() {
+  if (closing_) return;
+  closing_ = true;
+  if (MiniGame) MiniGame->IndicatorPause();
+  if (!RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::INTERSTITIAL_BEFORE_LEVEL_COMPLETE_UI, false,
+                                                           true))
+    AdUtility::DisplayInterstitial();
+  Play(AudioType::Button);
+  StopWinSounds();
+  GemManager::AddGem(amount, 0);
+  Report(TransactionType::ig_gem_lose_it, amount);
+  Finish();
+}
+
+void WinUiController::OnClaim() {
+  if (closing_) return;
+  reading_ = false;
+  if (MiniGame) MiniGame->IndicatorPause();
+  if (ClaimButton) ClaimButton->SetInteractable(false);
+  Play(AudioType::Button);
+  StopWinSounds();
+  auto retry = [this] {
+    if (closing_) return;
+    if (ClaimButton) ClaimButton->SetInteractable(true);
+    if (MiniGame) MiniGame->IndicatorPlay();
+    StartReading();
+  };
+  auto success = [this] {
+    if (closing_) return;
+    closing_ = true;
+    const int paid = ClaimAmount(amount, currentMultiplier_);
+    GemManager::AddGem(paid, 0);
+    Report(TransactionType::level_end_mini_game, paid);
+    finishTimer_ = 0.5f;
+  };
+  if (!AdUtility::Instance) {
+    retry();
+    return;
+  }
+  AdUtility::Instance->DisplayRewarded(RewardType::LevelEndMiniGame, nullptr, retry, retry, retry, success);
+}
+
+void WinUiController::Finish() {
+  finishTimer_ = -1;
+  nextTimer_ = -1;
+  reading_ = false;
+  Hide();
+  if (Action done = std::exchange(finish, nullptr)) done();
+}
+
+void WinUiController::Hide() {
+  reading_ = false;
+  SetShown(MultiplierBar, false);
+  UiController::Hide();
+}
+
+}  // namespace pruxa
