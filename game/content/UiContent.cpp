@@ -15,12 +15,16 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/content/ParticleContent.h"
+#include "game/content/ScreenContent.h"
 #include "game/services/ParticleSpawner.h"
 #include "game/ui/ConfettiUiController.h"
 #include "game/ui/HoveringTextCanvasController.h"
+#include "game/ui/LanguagePageCanvas.h"
 #include "game/ui/TopBarResourceItem.h"
 #include "game/ui/TopBarUiController.h"
 #include "game/ui/UiDataSource.h"
@@ -192,6 +196,63 @@ void BuildConfetti(GameObject& root) {
   }
 }
 
+// The language page: a titled panel with a scrolling list of languages and a close button.
+void BuildLanguagePage(GameObject& root) {
+  Stretch(root);
+  root.AddComponent<engine::Canvas>();
+  root.AddComponent<engine::CanvasGroup>();
+  root.AddComponent<engine::GraphicRaycaster>();
+  GameObject* dim = Child("Dim", root.transform());
+  Stretch(*dim);
+  dim->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.6f));
+  GameObject* panel = Child("Panel", root.transform());
+  Place(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 1200});
+  panel->AddComponent<engine::Image>()->SetColor(Color(1, 0.94f, 0.97f, 1));
+  GameObject* title = Child("Title", panel->transform());
+  Place(*title, {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {0, 100});
+  Label(*title, "", 60, engine::TextAnchor::MiddleCenter)->SetColor(kBoxColor);
+  title->AddComponent<engine::Localize>()->SetTerm("LANGUAGE");
+  GameObject* close = Child("CloseButton", panel->transform());
+  Place(*close, {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {100, 100});
+  close->AddComponent<engine::Image>()->SetColor(kBoxColor);
+  auto* closeButton = close->AddComponent<engine::Button>();
+
+  GameObject* view = Child("Scroller", panel->transform());
+  Place(*view, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {-80, -240});
+  view->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0));
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->SetHorizontal(false);
+  GameObject* content = Child("Content", view->transform());
+  scroll->SetContent(Place(*content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}));
+  auto* list = view->AddComponent<engine::RecyclingList>();
+
+  GameObject* row = Child("Row", panel->transform());
+  Place(*row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120});
+  row->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 1));
+  auto* rowButton = row->AddComponent<engine::Button>();
+  GameObject* name = Child("Language", row->transform());
+  Place(*name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-80, 0});
+  auto* nameText = Label(*name, "", 48, engine::TextAnchor::MiddleLeft);
+  nameText->SetColor(Color(0.2f, 0.1f, 0.15f, 1));
+  GameObject* tick = Child("Tick", row->transform());
+  Place(*tick, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {60, 60});
+  auto* tickImage = tick->AddComponent<engine::Image>();
+  tickImage->SetColor(kBoxColor);
+  tick->SetActive(false);
+  auto* item = row->AddComponent<LanguagePageItem>();
+  item->Language = nameText;
+  item->Button = rowButton;
+  item->Tick = tickImage;
+  row->SetActive(false);
+
+  auto* controller = panel->AddComponent<LanguagePageController>();
+  controller->Scroller = list;
+  controller->CellViewTemplate = item;
+  auto* page = root.AddComponent<LanguagePageCanvas>();
+  page->LanguagePageController = controller;
+  page->CloseButton = closeButton;
+}
+
 // A template whose root is a UI object.
 void RegisterUiTemplate(const std::string& path, std::function<void(GameObject&)> build) {
   engine::Resources::RegisterTemplate(path, std::move(build));
@@ -205,6 +266,8 @@ void RegisterUiContent() {
   RegisterUiTemplate(UiPaths::kTopBar, BuildTopBar);
   RegisterUiTemplate(UiPaths::kHoveringText, BuildHoveringText);
   RegisterUiTemplate(UiPaths::kConfetti, BuildConfetti);
+  RegisterScreenContent();
+  RegisterUiTemplate(UiPaths::kLanguagePage, BuildLanguagePage);
 }
 
 UiLocator* BuildUiLocator() {

@@ -10,6 +10,7 @@ inline constexpr const char* kScreenTable = "UI/UiDataSourceList";
 inline constexpr const char* kTopBar = "UI/TopBar";
 inline constexpr const char* kHoveringText = "UI/HoveringText";
 inline constexpr const char* kConfetti = "UI/Confetti";
+inline constexpr const char* kLanguagePage = "UI/LanguagePage";
 }  // namespace UiPaths
 
 // The screen templates by path and the screen table's data type.

@@ -13,6 +13,7 @@
 #include "game/core/TransactionEventUtility.h"
 #include "game/services/AdUtility.h"
 #include "game/services/SoundManager.h"
+#include "game/ui/ResultTextHelper.h"
 
 namespace pruxa {
 
@@ -41,12 +42,6 @@ void SetShown(engine::Ref<engine::GameObject>& go, bool shown) {
 
 }  // namespace
 
-std::string WinUiController::GetStyleText(int multiplier) {
-  static const char* const kTerms[] = {"GOOD", "NICE", "GREAT", "AWESOME", "PERFECT"};
-  const int index = multiplier < 1 ? 0 : multiplier > 5 ? 4 : multiplier - 1;
-  return kTerms[index];
-}
-
 int WinUiController::ClaimAmount(int gems, float multiplier) {
   const double paid = std::trunc(static_cast<double>(gems) * multiplier);
   return paid > gems ? static_cast<int>(paid) : gems;
@@ -61,7 +56,7 @@ void WinUiController::Show(Action onFinish, int mult, int gems, float currentPro
   SetShown(MagazineCover, false);
   Play(AudioType::LevelWin);
   if (ProgressFill) ProgressFill->SetFillAmount(currentProgression);
-  if (PraiseText) PraiseText->SetText(engine::Localization::Translate(GetStyleText(mult)));
+  if (PraiseText) PraiseText->SetText(ResultTextHelper::GetStyleText(mult));
   SetCompletePercentage(targetProgression);
   loseItDelay = 2;
   Open("Show", gems, std::move(onFinish), true);
@@ -74,7 +69,7 @@ void WinUiController::ShowWithoutProgression(int gems, Action onFinish) {
   if (ClaimButton) ClaimButton->gameObject()->SetActive(true);
   SetShown(MagazineCover, false);
   if (PraiseText)
-    PraiseText->SetText(engine::Localization::Translate(GetStyleText(engine::Random::Range(1, 6))));
+    PraiseText->SetText(ResultTextHelper::GetStyleText(engine::Random::Range(1, 6)));
   Open("ShowWithoutProgression", gems, std::move(onFinish), false);
 }
 

@@ -31,8 +31,6 @@ class WinUiController : public UiController {
 
   void OnClaim();
   void OnLoseIt();
-  // The praise term for a multiplier 1..5.
-  static std::string GetStyleText(int multiplier);
   // What a claim at `multiplier` pays: never less than the plain gems.
   static int ClaimAmount(int gems, float multiplier);
   void SetCompletePercentage(float progression);

@@ -23,9 +23,10 @@ TEST(CharacterSpawn, NormalSpawnStandsAtTheStartWhateverCameBefore) {
   manager->SpawnCharacter(Outfit(ItemId::ShopItem_10));
   engine::GameObject* first = manager->Character();
   first->transform()->SetPosition({1, 4, 30});
+  engine::Ref<engine::GameObject> previous(first);  // taken while alive: a Ref of a freed pointer is undefined
   manager->SpawnCharacter(Outfit(ItemId::ShopItem_10));
   s.hw.Step();
-  EXPECT_FALSE(engine::Ref<engine::GameObject>(first)) << "the previous character is gone";
+  EXPECT_FALSE(previous) << "the previous character is gone";
   const Vector3 p = manager->Character()->transform()->Position();
   EXPECT_NEAR(p.x, 0, 1e-5f);
   EXPECT_FLOAT_EQ(p.y, 0.5f);
@@ -81,10 +82,10 @@ TEST(CharacterSpawn, ASnapshotWithoutASkinStillGetsABody) {
 TEST(CharacterSpawn, ASecondManagerRemovesItself) {
   RunwayScene s;
   CharacterManager* first = s.Manager();
-  auto* second = engine::GameObject::Create("Another")->AddComponent<CharacterManager>();
+  engine::Ref<CharacterManager> second = engine::GameObject::Create("Another")->AddComponent<CharacterManager>();
   s.hw.Step();
   EXPECT_EQ(CharacterManager::Instance.Get(), first);
-  EXPECT_FALSE(engine::Ref<CharacterManager>(second));
+  EXPECT_FALSE(second);
 }
 
 }  // namespace

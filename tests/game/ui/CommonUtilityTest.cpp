@@ -173,3 +173,36 @@ TEST_F(AssetLoaderTest, SubscribersMayChangeTheListAndOneThrowingDoesNotStopTheR
 
 }  // namespace
 }  // namespace pruxa::test
+
+#include "game/core/Extensions.h"
+#include "game/core/VurnServiceLocator.h"
+
+namespace pruxa::test {
+namespace {
+
+class Service : public engine::Component {
+  ENGINE_TYPE(Service)
+};
+
+TEST(VurnServiceLocatorTest, RemoteSwitchPicksOneSideAndTheNullObjectFillsIn) {
+  engine::test::HeadlessWorld hw;
+  VurnServiceLocator<Service> locator;
+  locator.AComponent = engine::GameObject::Create("A");
+  locator.BComponent = engine::GameObject::Create("B");
+  locator.NullComponent = engine::GameObject::Create("Null");
+  Service* a = locator.AComponent->AddComponent<Service>();
+  Service* null = locator.NullComponent->AddComponent<Service>();
+  EXPECT_EQ(locator.GetService(RemoteKey{}, false), a);
+  EXPECT_FALSE(locator.BComponent->ActiveSelf());
+  EXPECT_EQ(locator.GetService(RemoteKey{}, true), null) << "B has no service";
+  EXPECT_FALSE(locator.AComponent->ActiveSelf());
+  EXPECT_TRUE(locator.BComponent->ActiveSelf());
+  EXPECT_EQ(locator.GetService(), a);
+  EXPECT_TRUE(locator.AComponent->ActiveSelf());
+  EXPECT_EQ(ArrayExtensions::IndexOf(std::vector<int>{4, 5, 5}, 5), 1);
+  EXPECT_EQ(ArrayExtensions::IndexOf(std::vector<int>{}, 5), -1);
+  EXPECT_EQ(ColorExtensions::WithAlpha(engine::Color(1, 0, 0, 1), 0.5f).a, 0.5f);
+}
+
+}  // namespace
+}  // namespace pruxa::test

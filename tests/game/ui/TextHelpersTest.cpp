@@ -10,6 +10,7 @@
 #include "game/ui/ReadableNumbers.h"
 #include "game/ui/RewardCalculator.h"
 #include "game/ui/ResultTextHelper.h"
+#include "game/ui/ShadowTextComponent.h"
 #include "game/ui/TranslationManager.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -134,6 +135,24 @@ TEST_F(LocalizedTest, LanguageChoiceIsStoredAndApplied) {
   TranslationManager::SetLanguage("Chinese");
   EXPECT_EQ(TranslationManager::GetLanguage(), "Chinese");
   EXPECT_EQ(text->text(), "商店");
+}
+
+TEST_F(LocalizedTest, ShadowLayersTakeOneTermOrLiteral) {
+  engine::GameObject* root = engine::GameObject::CreateUi("Shadows");
+  for (const char* name : {"A", "B"}) {
+    engine::GameObject* go = engine::GameObject::CreateUi(name, root->transform());
+    go->AddComponent<engine::Text>();
+    go->AddComponent<engine::Localize>();
+  }
+  auto* shadows = root->AddComponent<ShadowTextComponent>();
+  shadows->SetText("paris", true);
+  for (auto* text : root->GetComponentsInChildren<engine::Text>()) EXPECT_EQ(text->text(), "PARIS");
+  shadows->SetText("shop", true);
+  for (auto* text : root->GetComponentsInChildren<engine::Text>()) EXPECT_EQ(text->text(), "SHOP");
+  shadows->SetText("plain", false);
+  for (auto* text : root->GetComponentsInChildren<engine::Text>()) EXPECT_EQ(text->text(), "plain");
+  engine::GameObject::CreateUi("Empty")->AddComponent<ShadowTextComponent>()->SetText("x", false);
+  hw.ExpectLog(LogLevel::Warning, "TextComponent cannot be found.");
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CellView.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace pruxa {
+
+// One row of the language page: the language's name and a tick on the chosen row.
+class LanguagePageItem : public engine::CellView {
+  ENGINE_TYPE(LanguagePageItem)
+ public:
+  engine::Ref<engine::Text> Language;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Tick;
+
+  void Initialize(const std::string& language, const std::string& activeLanguage,
+                  std::function<void(const std::string&)> action);
+  void CloseTick();
+  void OnEnable() override;
+  void OnDisable() override;
+  bool Ticked() const;
+};
+
+}  // namespace pruxa
