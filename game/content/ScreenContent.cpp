@@ -102,7 +102,7 @@ void BuildWin(GameObject& root) {
   GameObject* panel = Screen(root, {940, 1300});
   engine::Transform* p = panel->transform();
   auto* win = root.AddComponent<WinUiController>();
-  TextNode("Title", p, {0, 540}, {880, 140}, 110, kPink, "LEVEL COMPLETED");
+  TextNode("Title", p, {0, 540}, {880, 140}, 88, kPink, "LEVEL COMPLETED");
   win->PraiseText = TextNode("Praise", p, {0, 400}, {880, 110}, 80, kInk);
 
   GameObject* bar = Node("MultiplierBar", p, {0.5f, 0.5f}, {0, 150}, {860, 150});
@@ -119,8 +119,8 @@ void BuildWin(GameObject& root) {
     controller->MultiplierText = TextNode("Value", slot->transform(), {0, 0}, {width - 8, 130}, 52, Color::White());
     slots->Multipliers.push_back(controller);
   }
-  GameObject* pivot = Node("NeedlePivot", bar->transform(), {0.5f, 0}, {0, -120}, {10, 10});
-  GameObject* needle = Node("Needle", pivot->transform(), {0.5f, 0.5f}, {0, 170}, {18, 320});
+  GameObject* pivot = Node("NeedlePivot", bar->transform(), {0.5f, 0}, {0, -60}, {10, 10});
+  GameObject* needle = Node("Needle", pivot->transform(), {0.5f, 0.5f}, {0, 130}, {16, 260});
   Fill(*needle, kInk);
   auto* miniGame = bar->AddComponent<LevelEndMiniGameManager>();
   miniGame->Indicator = pivot->transform();
@@ -128,7 +128,7 @@ void BuildWin(GameObject& root) {
   miniGame->Curves = {engine::AnimationCurve::Linear(0, 0, 1, 1), engine::AnimationCurve::EaseInOut(0, 0, 1, 1)};
   win->MiniGame = miniGame;
   win->MultiplierBar = bar;
-  win->MultiplierText = TextNode("Multiplier", p, {0, -40}, {600, 120}, 96, kPink);
+  win->MultiplierText = TextNode("Multiplier", p, {0, -80}, {600, 120}, 96, kPink);
 
   GameObject* progress = Node("Progress", p, {0.5f, 0.5f}, {0, -160}, {700, 60});
   Fill(*progress, kGrey);
