@@ -5,6 +5,7 @@
 
 #include "engine/window/RunOptions.h"
 #include "engine/window/Runner.h"
+#include "engine/window/UiPainter.h"
 #include "game/content/GameScene.h"
 #include "game/content/LevelEventPrinter.h"
 #include "game/content/RemoteDefaults.h"
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
     if (headless) pruxa::PrintLevelEvents();
     pruxa::BuildGameWorld(world);
   };
+  hooks.decorate = [](engine::Window& window) { engine::AddUiPainter(window); };
   return engine::Runner::Run(*options, hooks, std::cout, std::cerr);
 }
