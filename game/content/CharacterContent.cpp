@@ -14,6 +14,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/content/CameraContent.h"
+#include "game/content/HeelPieceContent.h"
 #include "game/content/PickupSensors.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/RunwayLayers.h"
@@ -24,6 +25,7 @@
 #include "game/gameplay/HeelBreaker.h"
 #include "game/gameplay/HeelController.h"
 #include "game/gameplay/HeelEffectController.h"
+#include "game/gameplay/HeelParticleController.h"
 #include "game/gameplay/Interactor.h"
 #include "game/gameplay/JumpBehavior.h"
 #include "game/gameplay/LockedTouchInputModule.h"
@@ -203,8 +205,15 @@ void BuildCharacter(GameObject& root) {
   for (float side : {-1.0f, 1.0f}) {
     GameObject* column = GameObject::Create(side < 0 ? "HeelColumnL" : "HeelColumnR", model->transform());
     column->transform()->SetLocalPosition({side * 0.09f, 0, -0.06f});
-    (side < 0 ? heels->LeftColumn : heels->RightColumn) = column->transform();
+    Stackable stackable;
+    stackable.StackableParent = column->transform();
+    stackable.StackableTemplate = &HeelPieceTemplate();
+    heels->StackableHeels.push_back(std::move(stackable));
   }
+  heels->FeetOpeningRig = GameObject::Create("FeetOpeningRig", model->transform())->AddComponent<engine::Rig>();
+  root.GetComponent<engine::RigBuilder>()->AddLayer(heels->FeetOpeningRig.Get());
+  GameObject* particles = GameObject::Create("HeelParticles", model->transform());
+  root.AddComponent<HeelParticleController>()->Particles.push_back(particles->transform());
   root.AddComponent<CharacterStateController>()->SetInputModule(
       Resources::Load<InputModule>(CharacterPaths::kSteeringInput));
   root.AddComponent<Ragdoll>();

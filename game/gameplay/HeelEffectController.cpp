@@ -1,74 +1,182 @@
 #include "game/gameplay/HeelEffectController.h"
 
-#include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/Rig.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Primitive.h"
-#include "game/gameplay/HeelController.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/GameManager.h"
+#include "game/gameplay/BonusFinisher.h"
+#include "game/gameplay/FinishManager.h"
+#include "game/services/SoundManager.h"
+#include "game/shop/ShopHeelExtension.h"
 
 namespace pruxa {
 
+using engine::Ease;
+using engine::GameObject;
 using engine::Resources;
+using engine::Tweens;
 
-void HeelEffectController::Awake() { heelController_ = GetComponentInParent<HeelController>(); }
+void SetHeelExtension(GameObject& piece, ItemType type, ItemId itemId) {
+  if (auto* extension = piece.GetComponent<ShopExtension>()) {
+    extension->TypeId = type;
+    extension->ItemId = itemId;
+  }
+  const std::string own = "Materials/Heel/" + std::to_string(static_cast<int>(itemId));
+  auto* material = Resources::Load<engine::Material>(own);
+  if (!material) material = Resources::Load<engine::Material>(HeelEffectController::kDefaultMaterial);
+  if (!material) return;
+  for (auto* renderer : piece.GetComponentsInChildren<engine::MeshRenderer>(true)) renderer->SetSharedMaterial(material);
+}
+
+GameObject* Stackable::Place(ItemType shopPageId, ItemId itemId) {
+  if (!StackableParent || !StackableTemplate) return nullptr;
+  engine::Transform& parent = *StackableParent;
+  GameObject* piece = engine::Instantiate(*StackableTemplate, &parent);
+  SetHeelExtension(*piece, shopPageId, itemId);
+  piece->transform()->SetPositionAndRotation(parent.Position() - parent.Up() * Height, parent.Rotation());
+  Stack.emplace_back(piece);
+  Height += kPieceHeight;
+  return piece;
+}
+
+void Stackable::AddStack(ItemType shopPageId, ItemId itemId) {
+  GameObject* piece = Place(shopPageId, itemId);
+  if (!piece) return;
+  ActiveHeelScaleTween = Tweens::ScaleY(*piece->transform(), kGrownScaleY, kGrowSeconds).SetEase(Ease::OutQuart);
+}
+
+void Stackable::AddStackInstant(ItemType shopPageId, ItemId itemId) {
+  GameObject* piece = Place(shopPageId, itemId);
+  if (!piece) return;
+  engine::Vector3 scale = piece->transform()->LocalScale();
+  scale.y = kGrownScaleY;
+  piece->transform()->SetLocalScale(scale);
+}
+
+void Stackable::RemoveStack(int count) {
+  if (ActiveHeelScaleTween) ActiveHeelScaleTween.Kill();
+  GameManager* game = GameManager::Instance.Get();
+  engine::Transform* dropParent = game ? game->DefaultParent.Get() : nullptr;
+  // A column never pops more pieces than it holds.
+  int popped = 0;
+  for (; popped < count && !Stack.empty(); ++popped) {
+    engine::Ref<GameObject> piece = Stack.back();
+    Stack.pop_back();
+    if (!piece) continue;
+    piece->transform()->SetParent(dropParent, true);
+    piece->AddComponent<engine::Rigidbody>();
+    Tweens::Scale(*piece->transform(), 0.0f, kShrinkSeconds)
+        .SetDelay(kShrinkDelay)
+        .SetEase(Ease::InQuart)
+        .OnComplete([piece] {
+          if (piece) engine::Destroy(*piece);
+        });
+  }
+  Height -= static_cast<float>(popped) * kPieceHeight;
+}
+
+engine::Routine Stackable::UpdateStack(ItemId itemId) {
+  // The column may lose pieces between steps, so every step re-reads it.
+  for (size_t i = 0; i < Stack.size(); ++i) {
+    if (i > 0) {
+      co_await engine::Wait::Seconds(kReskinInterval);
+      if (i >= Stack.size()) break;
+    }
+    if (GameObject* piece = Stack[i].Get()) SetHeelExtension(*piece, ItemType::HEELS, itemId);
+  }
+}
+
+void Stackable::UpdateStackInstant(ItemId itemId) {
+  for (auto& piece : Stack)
+    if (piece) SetHeelExtension(*piece, ItemType::HEELS, itemId);
+}
+
+void HeelEffectController::Awake() {
+  heel_ = GetComponent<HeelController>();
+  animator_ = GetComponent<engine::Animator>();
+}
+
+void HeelEffectController::Start() {
+  if (animator_) animator_->SetBool("NewFinish", FinishManager::IsNewPodium());
+}
+
+void HeelEffectController::Update() { UpdateFeetOpening(); }
 
 void HeelEffectController::OnEnable() {
-  if (!heelController_) return;
-  heelController_->OnHeightChanged.Add(this, &HeelEffectController::OnHeightChanged);
-  UpdatePieces();
+  if (heel_) {
+    heel_->OnHeightAdded.Add(this, &HeelEffectController::ExtendHeels);
+    heel_->OnCheckpointHeightAdded.Add(this, &HeelEffectController::ExtendHeelsInstant);
+    heel_->OnHeightRemoved.Add(this, &HeelEffectController::BreakHeels);
+    heel_->OnHeightChanged.Add(this, &HeelEffectController::UpdateFeetOpening);
+  }
+  BonusFinisher::BonusFinished.Add(this, &HeelEffectController::ResetFeetOpening);
 }
 
 void HeelEffectController::OnDisable() {
-  if (heelController_) heelController_->OnHeightChanged.Remove(this, &HeelEffectController::OnHeightChanged);
+  if (heel_) {
+    heel_->OnHeightAdded.Remove(this, &HeelEffectController::ExtendHeels);
+    heel_->OnCheckpointHeightAdded.Remove(this, &HeelEffectController::ExtendHeelsInstant);
+    heel_->OnHeightRemoved.Remove(this, &HeelEffectController::BreakHeels);
+    heel_->OnHeightChanged.Remove(this, &HeelEffectController::UpdateFeetOpening);
+  }
+  BonusFinisher::BonusFinished.Remove(this, &HeelEffectController::ResetFeetOpening);
 }
 
-void HeelEffectController::SetExtensionId(ItemType, ItemId itemId, bool) {
+void HeelEffectController::ExtendHeels(int extendAmount) {
+  for (int i = 0; i < extendAmount; ++i)
+    for (auto& column : StackableHeels) column.AddStack(pageId_, itemId_);
+}
+
+void HeelEffectController::ExtendHeelsInstant(int extendAmount) {
+  for (int i = 0; i < extendAmount; ++i)
+    for (auto& column : StackableHeels) column.AddStackInstant(pageId_, itemId_);
+}
+
+void HeelEffectController::BreakHeels(int height) {
+  for (auto& column : StackableHeels) column.RemoveStack(height);
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(AudioType::HeelBreak);
+}
+
+void HeelEffectController::UpdateFeetOpening(int) {
+  const float height = heel_ ? static_cast<float>(heel_->Height) : 0.0f;
+  const float x = std::exp(-height / HeelOpeningMultiplier);
+  ikWeight_ = 1 - x;
+  if (FeetOpeningRig) FeetOpeningRig->SetWeight(ikWeight_);
+  if (animator_) animator_->SetFloat("Height", ikWeight_);
+}
+
+void HeelEffectController::ResetFeetOpening() {
+  if (FeetOpeningRig) FeetOpeningRig->SetWeight(0);
+}
+
+void HeelEffectController::SetExtensionId(ItemType gridId, ItemId itemId, bool updateInstant) {
   itemId_ = itemId;
-  // New colour: the columns are rebuilt with the worn heel's material.
-  for (auto* pieces : {&leftPieces_, &rightPieces_}) {
-    for (auto& piece : *pieces)
-      if (piece) engine::Destroy(*piece);
-    pieces->clear();
-  }
-  UpdatePieces();
+  pageId_ = gridId;
+  if (updateInstant)
+    UpdateExtensionInstant(itemId);
+  else
+    UpdateExtension(itemId);
 }
 
-int HeelEffectController::PieceCount() const { return static_cast<int>(leftPieces_.size()); }
-
-void HeelEffectController::OnHeightChanged(int) { UpdatePieces(); }
-
-std::string HeelEffectController::MaterialPath() const {
-  const std::string own = "Materials/Heel/" + std::to_string(static_cast<int>(itemId_));
-  return Resources::Load<engine::Material>(own) ? own : kDefaultMaterial;
+void HeelEffectController::UpdateExtensionInstant(ItemId itemId) {
+  for (auto& column : StackableHeels) column.UpdateStackInstant(itemId);
 }
 
-void HeelEffectController::UpdatePieces() {
-  const int count = heelController_ ? std::max(0, heelController_->Height) : 0;
-  if (LeftColumn) Fill(*LeftColumn, leftPieces_, count);
-  if (RightColumn) Fill(*RightColumn, rightPieces_, count);
+void HeelEffectController::UpdateExtension(ItemId itemId) {
+  for (auto& column : StackableHeels) StartRoutine(column.UpdateStack(itemId));
 }
 
-void HeelEffectController::Fill(engine::Transform& column, std::vector<engine::Ref<engine::GameObject>>& pieces,
-                                int count) {
-  // The lowest pieces go first, so the ones right under the shoe stay.
-  while (static_cast<int>(pieces.size()) > count) {
-    if (pieces.back()) engine::Destroy(*pieces.back());
-    pieces.pop_back();
-  }
-  if (static_cast<int>(pieces.size()) >= count) return;
-  auto* material = Resources::Load<engine::Material>(MaterialPath());
-  for (int i = static_cast<int>(pieces.size()); i < count; ++i) {
-    engine::GameObject* piece = engine::CreatePrimitive(engine::PrimitiveType::Cube, &column);
-    piece->SetName("HeelPiece");
-    piece->transform()->SetLocalPosition({0, -(static_cast<float>(i) + 0.5f) * kPieceSpacing, 0});
-    piece->transform()->SetLocalScale({0.16f, kPieceSpacing * 0.92f, 0.22f});
-    if (material) piece->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
-    pieces.emplace_back(piece);
-  }
+int HeelEffectController::PieceCount() const {
+  return StackableHeels.empty() ? 0 : static_cast<int>(StackableHeels.front().Stack.size());
 }
 
 }  // namespace pruxa
