@@ -15,15 +15,14 @@
 #include "game/content/GameScene.h"
 #include "game/ui/TopBarUiController.h"
 #include "game/ui/UiLocator.h"
+#include "tests/engine/window/ScreenCapture.h"
 #include "tests/engine/window/Xvfb.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {
 namespace {
 
-struct Shot {
-  int w = 0, h = 0;
-  std::vector<engine::Color32> pixels;  // bottom row first
+struct Shot : engine::test::Capture {
   // Light pixels in a rect of the 1080x1920 logical screen (y up).
   int LightPixels(float x0, float y0, float x1, float y1) const {
     int n = 0;
@@ -37,27 +36,16 @@ struct Shot {
 };
 
 Shot Take(engine::Window& window, engine::World& world, const std::string& name) {
-  window.Render(world);
-  Shot s;
-  s.pixels = window.ReadPixels(&s.w, &s.h);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "pruxa-screens";
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(window.Screenshot((dir / (name + ".png")).string()));
-  window.Present();
-  return s;
+  return Shot{engine::test::CaptureView(window, world, name)};
 }
 
 TEST(TopBarScreenshot, LevelOneInChineseAndEnglish) {
   engine::test::Xvfb x;
   if (!x.Ready()) GTEST_SKIP() << "no X server: " << x.Why();
   engine::test::HeadlessWorld hw;
-  auto window = std::make_unique<engine::Window>();
   std::string why;
-  engine::WindowConfig config;
-  config.hidden = true;
-  if (!window->Open(config, &why)) GTEST_SKIP() << "no GL 3.3 window on this X server: " << why;
-  if (!engine::TtfFonts().Usable()) GTEST_SKIP() << "the UI font is not installed";
-  engine::AddUiPainter(*window);
+  auto window = engine::test::OpenPaintedWindow(&why);
+  if (!window) GTEST_SKIP() << why;
 
   BuildGameWorld(hw.world());
   hw.Step();
