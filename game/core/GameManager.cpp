@@ -103,6 +103,9 @@ SerializedLevelList ReadLevelList(const char* path, RemoteKey key, size_t minLev
 
 SoundManager* Sound() { return SoundManager::Instance.Get(); }
 
+// The top bar's steps run only on a top bar the level build already made; a missing one skips them quietly.
+void WithTopBar(const std::function<void(TopBarUiController&)>& step) { UiLocator::HideUi<TopBarUiController>(step); }
+
 }  // namespace
 
 void GameManager::Awake() {
@@ -311,6 +314,12 @@ void GameManager::InitializeLevel(CustomEventProgress* record, bool isCheckpoint
     if (character) character->SpawnCharacter(state);
   }
   if (PetManager::Instance) PetManager::Instance->SpawnPet(state);
+  const bool started = isLevelStarted_;
+  WithTopBar([started](TopBarUiController& bar) {
+    bar.SetTotalResources(started);
+    bar.SetInGameResources(started);
+    bar.SetMagnet(false);
+  });
 
   Log::Info(Format("Level Initialized - Saved: {0} - Looped: {1}", GetLevel(), GetLoopedLevel()));
   OnLevelInitialized.Raise();
@@ -345,6 +354,19 @@ void GameManager::StartLevel() {
 
   IsPlaying = true;
   LevelStart();
+  // A special level shows its record's name in the bar; a normal level its number.
+  std::string levelName;
+  CustomEventManager* special = isChallengeLevel_ ? static_cast<CustomEventManager*>(ChallengeManager::Instance.Get())
+                                : isFashionLevel_ ? static_cast<CustomEventManager*>(FashionWeekManager::Instance.Get())
+                                                  : nullptr;
+  if (special && special->GetActiveCustomEventData()) levelName = special->GetActiveCustomEventData()->Name;
+  const bool started = isLevelStarted_, endless = isEndlessMode_;
+  WithTopBar([&levelName, started, endless](TopBarUiController& bar) {
+    bar.SetLevelText(levelName);
+    bar.SetLevelTextActivity(!endless);
+    bar.SetTotalResources(started);
+    bar.SetInGameResources(started);
+  });
   DSManager::GetInstance().TriggerLevelStart();
 }
 
@@ -401,8 +423,6 @@ void OpenOrSkip(const std::function<void()>& onMissing, Open open) {
   if (onMissing) onMissing();
 }
 
-// The top bar's steps run only on a top bar the level build already made; a missing one skips them quietly.
-void WithTopBar(const std::function<void(TopBarUiController&)>& step) { UiLocator::HideUi<TopBarUiController>(step); }
 
 }  // namespace
 
