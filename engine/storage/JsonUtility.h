@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/core/Result.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -21,6 +23,11 @@ ENGINE_JSON(Vector3, x, y, z)
 ENGINE_JSON(Vector4, x, y, z, w)
 ENGINE_JSON(Quaternion, x, y, z, w)
 ENGINE_JSON(Color, r, g, b, a)
+ENGINE_JSON(Keyframe, time, value, inTangent, outTangent)
+ENGINE_JSON(AnimationCurve, keys, preWrapMode, postWrapMode)
+ENGINE_JSON(GradientColorKey, color, time)
+ENGINE_JSON(GradientAlphaKey, alpha, time)
+ENGINE_JSON(Gradient, colorKeys, alphaKeys, mode)
 
 // Records bound with ENGINE_JSON to and from JSON objects. Top-level lists go through a record with an
 // "Items" list.

@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitive.h"
+#include "engine/render/RenderSettings.h"
 #include "game/content/LevelContent.h"
 #include "game/content/PrimitivePart.h"
 #include "game/core/DefaultGroundUpdater.h"
@@ -64,7 +65,8 @@ void BuildCameraRig() {
 
   auto* offset = rigObject->AddComponent<CameraOffsetController>();
   offset->DistanceDirection = {0, 1.0f, -1.2f};
-  offset->OffsetHeightMultiplier = 0.45f;
+  // About one unit back per heel: a stack grows one unit per heel, and her head must stay below the top bar.
+  offset->OffsetHeightMultiplier = 1.0f;
   offset->FovIncrease = 0.8f;
   offset->FovDuration = 0.4f;
   offset->gameplayConfig = presets->gameplayConfig;
@@ -114,8 +116,7 @@ void RegisterCameraContent() {
   if (registered) return;
   registered = true;
   Resources::RegisterDataType<NewCameraConfig>();
-  Resources::RegisterDataType<FloatVar>();
-  Resources::RegisterDataType<Vector3Var>();
+  RegisterCommonDataTypes();  // the light and offset presets are shared variables
   RegisterColorMaterial(LevelSegment::kGreenMaterial, "GreenScreen", {0, 1, 0});
 }
 
@@ -139,6 +140,10 @@ void BuildGameView() {
   RegisterLevelContent();  // the ground's materials
   RegisterCameraContent();
   engine::World& world = *engine::World::Current();
+  // Far scenery fades into each environment set's fog colour at the horizon.
+  engine::RenderSettings::SetFog(true);
+  engine::RenderSettings::SetFogMode(engine::FogMode::ExponentialSquared);
+  engine::RenderSettings::SetFogDensity(0.01f);
   world.BeginBuild();
   BuildCameraRig();
   BuildLight();

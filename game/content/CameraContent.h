@@ -41,8 +41,9 @@ void AddCameraMarkers(engine::GameObject& character);
 // Makes a runway segment able to switch its ground to the green-screen material.
 void AddLevelSegment(engine::GameObject& segment, engine::Renderer& ground, const std::string& defaultMaterial);
 
-// The game's view in the current world: the camera rig (rig, presets, heel offset, camera), the directional
-// light with its presets, the default ground under the start with its spinning signs, and the city silhouette.
+// The game's view in the current world: the scene's fog, the camera rig (rig, presets, heel offset, camera), the
+// directional light with its presets, the default ground under the start with its spinning signs, and the city
+// silhouette.
 // Opens its own build batch.
 void BuildGameView();
 

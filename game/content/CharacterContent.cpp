@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/Rig.h"
+#include "engine/anim/RigConstraints.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,10 +16,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/content/CameraContent.h"
 #include "game/content/HeelPieceContent.h"
+#include "game/content/MotionContent.h"
 #include "game/content/PickupSensors.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/RunwayLayers.h"
 #include "game/gameplay/AnimatorEventListener.h"
+#include "game/gameplay/BalanceBehavior.h"
 #include "game/gameplay/CharacterController.h"
 #include "game/gameplay/CharacterStateController.h"
 #include "game/gameplay/Collector.h"
@@ -26,15 +29,22 @@
 #include "game/gameplay/HeelController.h"
 #include "game/gameplay/HeelEffectController.h"
 #include "game/gameplay/HeelParticleController.h"
+#include "game/gameplay/IceWalkBehavior.h"
 #include "game/gameplay/Interactor.h"
 #include "game/gameplay/JumpBehavior.h"
 #include "game/gameplay/LockedTouchInputModule.h"
 #include "game/gameplay/ModelHeightController.h"
+#include "game/gameplay/PathFollower.h"
 #include "game/gameplay/Ragdoll.h"
+#include "game/gameplay/RollerBehavior.h"
+#include "game/gameplay/SplitBehavior.h"
+#include "game/gameplay/SplitController.h"
+#include "game/gameplay/SplitPolishController.h"
 #include "game/gameplay/TurnBehaviour.h"
 #include "game/gameplay/WalkBehavior.h"
 #include "game/gameplay/WinBehavior.h"
 #include "game/gameplay/WinWalkBehavior.h"
+#include "game/gameplay/ZiplineBehavior.h"
 
 namespace pruxa {
 
@@ -105,6 +115,11 @@ void BuildController(AnimatorController& c) {
   Behave<WinBehavior>(c, "Win");
   Behave<WinWalkBehavior>(c, "WinWalk");
   Behave<TurnBehaviour>(c, "Turn");
+  Behave<BalanceBehavior>(c, "Balance");
+  Behave<IceWalkBehavior>(c, "IceWalk");
+  Behave<RollerBehavior>(c, "Roller");
+  Behave<SplitBehavior>(c, "Slide");
+  Behave<ZiplineBehavior>(c, "Zipline").ZiplineConfig = Resources::Load<NewCameraConfig>(MotionPaths::kZiplineCamera);
 
   // Blended in by the balance state, and the landing after a jump.
   c.AddState(c.AddLayer("Balance", 0), "BalanceArms");
@@ -152,6 +167,37 @@ GameObject* BuildModel(GameObject& root, engine::Rigidbody& body) {
   GameObject* rig = GameObject::Create("Rig", spine->transform());
   root.GetComponent<engine::RigBuilder>()->AddLayer(rig->AddComponent<engine::Rig>());
   return model;
+}
+
+// The split of the rails and the roller: a rig swapping the walking leg constraints for split ones, the wider
+// body box, and the leg bounce on rail hits.
+void AddSplitPose(GameObject& root, GameObject& model, CharacterController& runner, engine::BoxCollider& box) {
+  auto* split = root.AddComponent<SplitController>();
+  split->controller = &runner;
+  split->heelController = root.GetComponent<HeelController>();
+  split->boxCollider = &box;
+  GameObject* splitRig = GameObject::Create("SplitRig", model.transform());
+  split->rig.splitRig = splitRig->AddComponent<engine::Rig>();
+  split->rig.splitRig->SetWeight(0);
+  root.GetComponent<engine::RigBuilder>()->AddLayer(split->rig.splitRig.Get());
+  split->rig.spineConstraint = model.transform()->Find("Spine")->gameObject()->AddComponent<engine::OverrideTransform>();
+  split->rig.spineConstraint->SetWeight(0);
+  auto* polish = root.AddComponent<SplitPolishController>();
+  polish->ModelToMove = model.transform();
+  polish->AnimationCurveToPolish = Resources::Load<AnimationCurveAsset>(MotionPaths::kPolishCurve);
+  for (float side : {-1.0f, 1.0f}) {
+    const bool left = side < 0;
+    engine::Transform* leg = model.transform()->Find(left ? "LegL" : "LegR");
+    auto* walkIk = leg->gameObject()->AddComponent<engine::TwoBoneIKConstraint>();
+    split->rig.ikConstraints.push_back(walkIk);
+    GameObject* target = GameObject::Create(left ? "SplitTargetL" : "SplitTargetR", splitRig->transform());
+    target->transform()->SetLocalPosition({side * 0.7f, 0.05f, 0});
+    auto* splitIk = target->AddComponent<engine::TwoBoneIKConstraint>();
+    splitIk->SetTarget(target->transform());
+    splitIk->SetWeight(0);
+    split->rig.splitConstraints.push_back(splitIk);
+    (left ? polish->LeftLegTargetTransform : polish->RightLegTargetTransform) = target->transform();
+  }
 }
 
 // Trigger boxes riding on the body: the interaction sensor and the wider pickup sensor.
@@ -216,6 +262,8 @@ void BuildCharacter(GameObject& root) {
   root.AddComponent<HeelParticleController>()->Particles.push_back(particles->transform());
   root.AddComponent<CharacterStateController>()->SetInputModule(
       Resources::Load<InputModule>(CharacterPaths::kSteeringInput));
+  AddSplitPose(root, *model, *runner, *box);
+  root.AddComponent<PathFollower>();
   root.AddComponent<Ragdoll>();
   root.AddComponent<AnimatorEventListener>();
   BuildSensors(root);
@@ -229,6 +277,7 @@ void RegisterCharacterContent() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  RegisterMotionContent();  // the zipline camera preset and the bounce curve the character refers to
   engine::LayerMask::SetLayerName(RunwayLayers::kStep, "Step");
   engine::LayerMask::SetLayerName(RunwayLayers::kOverpass, "Overpass");
   engine::LayerMask::SetLayerName(RunwayLayers::kCharacter, "Character");

@@ -3,6 +3,7 @@
 #include "game/core/TicketManager.h"
 #include "game/gameplay/FinishManager.h"
 #include "game/gameplay/GameStateController.h"
+#include "game/ui/IntroManager.h"
 #include "game/ui/TopBarUiController.h"
 #include "game/ui/UiLocator.h"
 #include "game/content/GameScene.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/assets/Resources.h"
 #include "game/content/CharacterContent.h"
 #include "game/content/CameraContent.h"
@@ -144,8 +146,11 @@ void BuildGameWorld(engine::World& world) {
   Manager<KeyManager>("KeyManager", wallets->transform());
   Manager<FinishManager>("FinishManager");
   Manager<GameStateController>("GameStateController");
+  // Routes touches to the screens' buttons, and tells tap to start which touches landed on a screen.
+  GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   // Screens without a template yet are found nowhere, and the level-end chains skip them.
   BuildUiLocator();
+  Manager<IntroManager>("IntroManager");  // its menu screen comes from the screen table at start-up
 
   GameObject* flow = GameObject::Create("GameFlow");
   auto* levelData = Manager<LevelDataStore>("LevelDataStore", flow->transform());

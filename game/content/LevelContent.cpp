@@ -16,7 +16,10 @@
 #include "game/content/CameraContent.h"
 #include "game/content/FinishContent.h"
 #include "game/content/PrimitivePart.h"
+#include "game/content/MotionContent.h"
+#include "game/content/ObstacleContent.h"
 #include "game/content/RunwayContent.h"
+#include "game/content/RunwayLayers.h"
 #include "game/core/EnvironmentManager.h"
 #include "game/core/EnvironmentSet.h"
 #include "game/core/MapManager.h"
@@ -264,6 +267,15 @@ const std::vector<LevelPart>& LevelParts() {
       {ObjectType::Obstacle, 20, RunwayPaths::kStep1},         {ObjectType::Obstacle, 21, RunwayPaths::kStep2},
       {ObjectType::Obstacle, 22, RunwayPaths::kStep3},         {ObjectType::Obstacle, 30, RunwayPaths::kWall1},
       {ObjectType::Obstacle, 31, RunwayPaths::kWall2},
+      {ObjectType::Obstacle, 50, ObstaclePaths::kSlider},      {ObjectType::Obstacle, 51, ObstaclePaths::kTurntable},
+      {ObjectType::Obstacle, 52, ObstaclePaths::kWiper},       {ObjectType::Obstacle, 53, ObstaclePaths::kSwingGate},
+      {ObjectType::Obstacle, 54, ObstaclePaths::kPulse},       {ObjectType::Obstacle, 55, ObstaclePaths::kPulseDoubleSided},
+      {ObjectType::Obstacle, 56, ObstaclePaths::kSeesaw},      {ObjectType::Obstacle, 57, ObstaclePaths::kRails},
+      {ObjectType::Obstacle, 58, ObstaclePaths::kEdges},       {ObjectType::Obstacle, 60, ObstaclePaths::kJumpRamp},
+      {ObjectType::Obstacle, 61, ObstaclePaths::kBallLauncher}, {ObjectType::Obstacle, 62, ObstaclePaths::kDoorPuzzle},
+      {ObjectType::Obstacle, 70, MotionPaths::kBeam},          {ObjectType::Obstacle, 71, MotionPaths::kIce},
+      {ObjectType::Obstacle, 72, MotionPaths::kRoller},        {ObjectType::Obstacle, 73, MotionPaths::kSplitRails},
+      {ObjectType::Obstacle, 74, MotionPaths::kZipline},
   };
   return parts;
 }
@@ -288,8 +300,10 @@ void RegisterLevelContent() {
   Resources::RegisterTemplate("Level/Obstacle/Wall", [](GameObject& r) {
     BuildObstacle(r, PrimitiveType::Cube, {1.2f, 1.0f, 0.4f});
   });
+  // A bar across the whole runway: climbed like a step one unit high, so it costs a heel (or fails without one).
   Resources::RegisterTemplate("Level/Obstacle/Hurdle", [](GameObject& r) {
-    BuildObstacle(r, PrimitiveType::Cube, {kRunwayWidth, 0.5f, 0.4f});
+    r.SetLayer(RunwayLayers::kStep);
+    BuildObstacle(r, PrimitiveType::Cube, {kRunwayWidth, 1.0f, 0.4f});
   });
   Resources::RegisterTemplate("Level/Obstacle/Pillar", [](GameObject& r) {
     BuildObstacle(r, PrimitiveType::Cylinder, {0.8f, 1.0f, 0.8f});
@@ -304,6 +318,8 @@ void RegisterLevelContent() {
   Resources::RegisterTemplate("Level/CitySilhouette", BuildCitySilhouette);
   RegisterFinishContent();
   RegisterRunwayContent();
+  RegisterObstacleContent();
+  RegisterMotionContent();
 }
 
 std::vector<SerializedObjectPoolManager::SerializedObjectPool> LevelPoolTables(engine::Transform& poolRoot) {

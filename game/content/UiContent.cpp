@@ -23,6 +23,7 @@
 #include "game/content/ScreenContent.h"
 #include "game/services/ParticleSpawner.h"
 #include "game/ui/ConfettiUiController.h"
+#include "game/ui/DirectSalesConfettiController.h"
 #include "game/ui/HoveringTextCanvasController.h"
 #include "game/ui/LanguagePageCanvas.h"
 #include "game/ui/TopBarResourceItem.h"
@@ -187,6 +188,7 @@ void BuildHoveringText(GameObject& root) {
 void BuildConfetti(GameObject& root) {
   Stretch(root);
   auto* confetti = root.AddComponent<ConfettiUiController>();
+  confetti->DirectSalesConfettiController = root.AddComponent<DirectSalesConfettiController>();
   for (float x : {0.1f, 0.9f}) {
     GameObject* go = Child("Confetti", root.transform());
     Place(*go, {x, 0.85f}, {x, 0.85f}, {0.5f, 0.5f}, {0, 0}, {10, 10});

@@ -56,6 +56,7 @@
 #include "game/ui/FailUiController.h"
 #include "game/ui/FashionWeekFailUiController.h"
 #include "game/ui/FashionWeekOfferUiController.h"
+#include "game/ui/IntroManager.h"
 #include "game/ui/SecondChanceUiController.h"
 #include "game/ui/TopBarUiController.h"
 #include "game/ui/UiLocator.h"
@@ -208,6 +209,8 @@ void GameManager::InitializeLevels() {
 }
 
 void GameManager::LoadScene() {
+  Step("IntroManager.Initialize");
+  if (IntroManager::Instance) IntroManager::Instance->Initialize();
   Step("InitializeLevel");
   InitializeLevel(nullptr, false, false);
 }
@@ -276,6 +279,7 @@ void GameManager::InitializeLevel(CustomEventProgress* record, bool isCheckpoint
         InventoryUtility::TryUpdateToDirectSalesState(state);
         isDirectSalesBonusLevel_ = true;
       }
+      if (IntroManager::Instance) IntroManager::Instance->Hide(false);
     } else {
       isChallengeLevel_ = true;
       if (ChallengeManager::Instance) ChallengeManager::Instance->SetChallengeData(record);
@@ -314,6 +318,7 @@ void GameManager::InitializeLevel(CustomEventProgress* record, bool isCheckpoint
     if (character) character->SpawnCharacter(state);
   }
   if (PetManager::Instance) PetManager::Instance->SpawnPet(state);
+  if (!record && !isEndlessMode && IntroManager::Instance) IntroManager::Instance->Show(true);
   const bool started = isLevelStarted_;
   WithTopBar([started](TopBarUiController& bar) {
     bar.SetTotalResources(started);
@@ -354,6 +359,7 @@ void GameManager::StartLevel() {
 
   IsPlaying = true;
   LevelStart();
+  if (IntroManager::Instance) IntroManager::Instance->Hide(false);
   // A special level shows its record's name in the bar; a normal level its number.
   std::string levelName;
   CustomEventManager* special = isChallengeLevel_ ? static_cast<CustomEventManager*>(ChallengeManager::Instance.Get())
@@ -462,7 +468,11 @@ void GameManager::CallLevelCompleteUi(int gemMultiplier) {
   SendTransactionEvent(c.collectedGemAmount, true);
 
   if (isChallengeLevel_ && ChallengeManager::Instance) ChallengeManager::Instance->UpdateData(true);
-  if (isFashionLevel_ && FashionWeekManager::Instance) FashionWeekManager::Instance->UpdateData(true);
+  if (isFashionLevel_ && FashionWeekManager::Instance) {
+    FashionWeekManager::Instance->UpdateData(true);
+    if (IntroUiController* menu = IntroManager::Instance ? IntroManager::Instance->GetIntroUiController() : nullptr)
+      menu->SetDSBonusButton();
+  }
 
   auto showChest = [this] { ShowChest(); };
   InGameRewardManager* rewards = InGameRewardManager::Instance.Get();
@@ -670,8 +680,10 @@ void GameManager::FailChain() {
   if (isEndlessMode_) {
     StopInGameMusic();
     Log::Info("Fashion League Fail UI");
+    WithTopBar([](TopBarUiController& bar) { bar.Show(); });
     if (FashionLeagueManager::Instance && EndlessManager::Instance)
       FashionLeagueManager::Instance->ShowResult(EndlessManager::Instance->CalculatedScore());
+    if (IntroManager::Instance) IntroManager::Instance->Show(true);
     if (EndlessManager::Instance) EndlessManager::Instance->ResetGameMode();
     return;
   }

@@ -6,6 +6,17 @@ namespace pruxa {
 
 void CollectorColliderController::OnEnable() {
   heelController_ = GetComponentInParent<pruxa::HeelController>(true);
+  splitController_ = GetComponentInParent<SplitController>(true);
+  if (splitController_) {
+    splitController_->OnSplit.Add(this, &CollectorColliderController::ScaleColliderSplit);
+    splitController_->OnUnsplit.Add(this, &CollectorColliderController::ScaleColliderNormal);
+  }
+}
+
+void CollectorColliderController::OnDisable() {
+  if (!splitController_) return;
+  splitController_->OnSplit.Remove(this, &CollectorColliderController::ScaleColliderSplit);
+  splitController_->OnUnsplit.Remove(this, &CollectorColliderController::ScaleColliderNormal);
 }
 
 int CollectorColliderController::HeelHeight() const {

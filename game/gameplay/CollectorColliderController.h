@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/gameplay/HeelController.h"
+#include "game/gameplay/SplitController.h"
 
 namespace pruxa {
 
@@ -21,6 +22,7 @@ class CollectorColliderController : public engine::Component {
   engine::Vector3 splitCenter, splitScale{1, 1, 1};
 
   void OnEnable() override;
+  void OnDisable() override;
 
   void SwitchToZiplineCollider();
   void SwitchBackToNormalCollider();
@@ -33,6 +35,7 @@ class CollectorColliderController : public engine::Component {
   int HeelHeight() const;
 
   engine::Ref<pruxa::HeelController> heelController_;
+  engine::Ref<SplitController> splitController_;
   bool usingZiplineColliders_ = false;
 };
 

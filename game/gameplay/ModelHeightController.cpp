@@ -15,6 +15,7 @@ void ModelHeightController::Awake() {
   heelController_ = GetComponent<HeelController>();
   characterController_ = GetComponent<CharacterController>();
   stateController_ = GetComponent<CharacterStateController>();
+  splitController_ = GetComponent<SplitController>();
   if (Model) modelOffset_ = Model->LocalPosition();
 }
 
@@ -26,6 +27,10 @@ void ModelHeightController::OnEnable() {
     heelController_->OnCheckpointHeightAdded.Add(this, &ModelHeightController::MoveCharacterUpInstant);
   }
   if (characterController_) characterController_->OnStepped.Add(this, &ModelHeightController::AdjustSteppedHeight);
+  if (splitController_) {
+    splitController_->OnSplit.Add(this, &ModelHeightController::MoveToSplitHeight);
+    splitController_->OnUnsplit.Add(this, &ModelHeightController::MoveToStandingHeight);
+  }
 }
 
 void ModelHeightController::OnDisable() {
@@ -37,6 +42,10 @@ void ModelHeightController::OnDisable() {
   }
   if (characterController_)
     characterController_->OnStepped.Remove(this, &ModelHeightController::AdjustSteppedHeight);
+  if (splitController_) {
+    splitController_->OnSplit.Remove(this, &ModelHeightController::MoveToSplitHeight);
+    splitController_->OnUnsplit.Remove(this, &ModelHeightController::MoveToStandingHeight);
+  }
 }
 
 float ModelHeightController::TargetHeight() const {

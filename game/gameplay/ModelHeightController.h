@@ -9,6 +9,7 @@
 #include "game/gameplay/CharacterController.h"
 #include "game/gameplay/CharacterStateController.h"
 #include "game/gameplay/HeelController.h"
+#include "game/gameplay/SplitController.h"
 
 
 namespace pruxa {
@@ -47,6 +48,7 @@ class ModelHeightController : public engine::Component {
   engine::Ref<HeelController> heelController_;
   engine::Ref<CharacterController> characterController_;
   engine::Ref<CharacterStateController> stateController_;
+  engine::Ref<SplitController> splitController_;
   engine::Vector3 modelOffset_;
   engine::Tween movementTween_;
 };

@@ -1,5 +1,7 @@
 #include "game/modes/FashionLeagueManager.h"
 
+#include "engine/core/Log.h"
+#include "engine/text/Format.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/SceneSingleton.h"
 
@@ -15,6 +17,11 @@ int FashionLeagueManager::GetFirstUnlockLevel() const {
   if (!IsActive()) return -1;
   return static_cast<int>(
       RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::FASHION_LEAGUE_UNLOCK_LEVEL, 0.0f, true));
+}
+
+void FashionLeagueManager::Show(int score, bool useCache) {
+  engine::Log::Info(engine::Format("[FashionLeague] Show score {0}, cached board {1}: no league screen yet", score,
+                                   useCache ? "yes" : "no"));
 }
 
 }  // namespace pruxa

@@ -24,6 +24,8 @@ class FashionLeagueManager : public engine::Component {
     if (onComplete) onComplete();
   }
   void ShowResult(int) {}
+  // Opens the league with a score. Its screen does not exist yet: the opening is only logged.
+  void Show(int score, bool useCache);
   // The reminder screen does not exist yet: the completion action runs at once.
   void ShowFashionLeagueRemainderUi(const std::function<void()>& onComplete) {
     if (onComplete) onComplete();

@@ -1,11 +1,17 @@
 #include "game/ui/ConfettiUiController.h"
 
+#include "game/core/GameConstants.h"
+
 namespace pruxa {
 
-// The campaign tint joins when its component exists; until then the confetti stays untinted.
 void ConfettiUiController::Play() {
-  for (const engine::Ref<ParticleSpawner>& spawner : Confetti)
-    if (ParticleSpawner* s = spawner.Get()) s->SpawnAndPlayParticle();
+  for (const engine::Ref<ParticleSpawner>& spawner : Confetti) {
+    ParticleSpawner* s = spawner.Get();
+    if (!s) continue;
+    s->SpawnAndPlayParticle();
+    if (pruxa::DirectSalesConfettiController* tint = DirectSalesConfettiController.Get())
+      tint->Initialize(GameConstants::DIRECT_SALES_TYPE(), *s);
+  }
 }
 
 void ConfettiUiController::Stop() {

@@ -4,15 +4,17 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/services/ParticleSpawner.h"
+#include "game/ui/DirectSalesConfettiController.h"
 #include "game/ui/IUiBase.h"
 
 namespace pruxa {
 
-// Confetti effects played together over the screens; none shows at scene start.
+// Confetti effects played together in the running campaign's colours; none shows at scene start.
 class ConfettiUiController : public IUiBase {
   ENGINE_TYPE(ConfettiUiController)
  public:
   std::vector<engine::Ref<ParticleSpawner>> Confetti;
+  engine::Ref<pruxa::DirectSalesConfettiController> DirectSalesConfettiController;  // optional
 
   void Start() override { Stop(); }
   void Play();

@@ -1,7 +1,16 @@
 #include "game/ui/IntroUiController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/GameConstants.h"
+#include "game/core/GameManager.h"
 #include "game/core/RemoteConfigUtility.h"
+#include "game/economy/DSFashionWeekController.h"
+#include "game/economy/DSManager.h"
+#include "game/modes/ChallengeManager.h"
+#include "game/modes/FashionLeagueManager.h"
+#include "game/modes/FashionWeekManager.h"
+#include "game/ui/IntroManager.h"
 
 namespace pruxa {
 
@@ -12,7 +21,12 @@ IntroUiController::Visibility IntroUiController::VisibleButtons(const MenuState&
 
 IntroUiController::MenuState IntroUiController::CurrentState() {
   MenuState state;
+  state.leagueActive = FashionLeagueManager::IsActive();
   state.iapEnabled = RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::IAP_ENABLED, true, true);
+  state.challengesEnabled = ChallengeManager::IsActive();
+  state.fashionWeekOn = FashionWeekManager::IsActive();
+  state.hasCampaignType = GameConstants::DIRECT_SALES_TYPE() != DSType::None;
+  state.dsButtonAvailable = DSFashionWeekController::IsDsButtonAvailable();
   return state;
 }
 
@@ -22,13 +36,43 @@ void IntroUiController::SetVisible(engine::Ref<engine::Button>& button, bool vis
 
 void IntroUiController::Initialize(const MenuState& state) {
   const Visibility v = VisibleButtons(state);
-  SetVisible(LeagueButton, v.league);
-  SetVisible(ModelsPageButton, v.modelsPage);
-  SetVisible(PackShopButton, v.packShop);
+  SetVisible(FashionLeagueButton, v.league);
+  if (v.league && FashionLeagueButton) IntroManager::SetFashionLeagueButton(*FashionLeagueButton);
+  SetVisible(IapShopButton, v.packShop);
+  if (v.packShop && IapShopButton) IntroManager::SetIapShopButton(*IapShopButton);
   SetVisible(ChallengeButton, v.challenges);
-  if (!BonusButton && v.bonus) engine::Log::Warning("Please set your DSBonusButton!");
-  SetVisible(BonusButton, v.bonus);
+  if (v.challenges && ChallengeButton) IntroManager::SetChallengeButton(*ChallengeButton);
+  SetDSBonusButton(state);
+  SetVisible(ModelsPageButton, v.modelsPage);
+  if (ModelsPageButton) IntroManager::SetModelsPageButton(*ModelsPageButton);
 }
+
+void IntroUiController::SetDSBonusButton(const MenuState& state) {
+  if (!state.fashionWeekOn || !state.hasCampaignType) {
+    SetVisible(BonusButton, false);
+    return;
+  }
+  if (!BonusButton) {
+    engine::Log::Warning("Please set your DSBonusButton!");
+    return;
+  }
+  SetVisible(BonusButton, state.dsButtonAvailable);
+  if (!state.dsButtonAvailable) return;
+  BonusButton->onClick.Clear();
+  BonusButton->onClick.Add([] {
+    if (GameManager::Instance) GameManager::Instance->ShowDsBonusLevelOffer();
+  });
+}
+
+void IntroUiController::Show(bool) {
+  SetCanvasState(true);
+  if (BonusButton && BonusButton->gameObject()->ActiveInHierarchy())
+    DSManager::GetInstance().SendDsEvent("BonusButtonShown", "");
+  // Rewired on every show, so the league button compares against the level now on the runway.
+  if (FashionLeagueButton) IntroManager::SetFashionLeagueButton(*FashionLeagueButton);
+}
+
+void IntroUiController::Hide(bool) { SetCanvasState(false); }
 
 void IntroUiController::SetCanvasState(bool shown) {
   if (auto* group = GetComponent<engine::CanvasGroup>()) {

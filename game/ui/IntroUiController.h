@@ -8,7 +8,8 @@
 
 namespace pruxa {
 
-// The main menu's buttons; which of them show is decided once, at Initialize.
+// The main menu's button row; which buttons show is decided at Initialize (the bonus button also when the
+// game refreshes it after a fashion-week level). Shown and hidden at once, without a fade.
 class IntroUiController : public IUiBase {
   ENGINE_TYPE(IntroUiController)
  public:
@@ -22,15 +23,21 @@ class IntroUiController : public IUiBase {
     bool operator==(const Visibility&) const = default;
   };
   static Visibility VisibleButtons(const MenuState& state);
-  // The state as the game reports it now (features with no system yet read as off).
+  // The state as the game reports it now.
   static MenuState CurrentState();
 
+  // Decides the buttons and wires those that show.
   void Initialize() { Initialize(CurrentState()); }
   void Initialize(const MenuState& state);
+  // The argument has no effect; kept for the callers that pass one.
+  void Show(bool activateRcButton = true);
+  void Hide(bool dockActive = false);
   // Alpha, interactable and canvas together; no fade.
   void SetCanvasState(bool shown);
+  void SetDSBonusButton() { SetDSBonusButton(CurrentState()); }
+  void SetDSBonusButton(const MenuState& state);
 
-  engine::Ref<engine::Button> LeagueButton, ModelsPageButton, PackShopButton, ChallengeButton, BonusButton;
+  engine::Ref<engine::Button> ModelsPageButton, IapShopButton, ChallengeButton, FashionLeagueButton, BonusButton;
 
  private:
   static void SetVisible(engine::Ref<engine::Button>& button, bool visible);

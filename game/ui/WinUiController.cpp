@@ -7,13 +7,20 @@
 #include "engine/core/Time.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/Log.h"
+#include "game/core/GameManager.h"
 #include "game/core/GemManager.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/Transaction.h"
 #include "game/core/TransactionEventUtility.h"
 #include "game/services/AdUtility.h"
+#include "game/economy/InventoryManager.h"
 #include "game/services/SoundManager.h"
+#include "game/ui/CollectableOfferUiController.h"
+#include "game/ui/JewelOfferUIController.h"
 #include "game/ui/ResultTextHelper.h"
+#include "game/ui/UiLocator.h"
+#include "game/ui/UnlockUiController.h"
 
 namespace pruxa {
 
@@ -59,8 +66,10 @@ void WinUiController::Show(Action onFinish, int mult, int gems, float currentPro
   if (PraiseText) PraiseText->SetText(ResultTextHelper::GetStyleText(mult));
   SetCompletePercentage(targetProgression);
   loseItDelay = 2;
-  Open("Show", gems, std::move(onFinish), true);
-  if (ProgressFill) engine::Tweens::FillAmount(*ProgressFill.Get(), targetProgression, 0.5f);
+  engine::Ref<engine::Image> fill = ProgressFill;
+  Open("Show", gems, std::move(onFinish), true, [fill, targetProgression] {
+    if (engine::Image* image = fill.Get()) engine::Tweens::FillAmount(*image, targetProgression, 0.5f);
+  });
 }
 
 void WinUiController::ShowWithoutProgression(int gems, Action onFinish) {
@@ -86,7 +95,7 @@ void WinUiController::ShowWithMagazineCover(int gems, const std::string& photo, 
   Open("ShowWithMagazineCover", gems, std::move(onFinish), false);
 }
 
-void WinUiController::Open(const char* kind, int gems, Action onFinish, bool withProgression) {
+void WinUiController::Open(const char* kind, int gems, Action onFinish, bool withProgression, Action onShown) {
   variant = kind;
   amount = gems;
   finish = std::move(onFinish);
@@ -109,7 +118,10 @@ void WinUiController::Open(const char* kind, int gems, Action onFinish, bool wit
     NextClaimText->SetText(engine::Localization::Translate("GET") + " " + kGemSprite + "+" + std::to_string(gems));
   nextTimer_ = loseItDelay;
   SetShown(ProgressGroup, withProgression);
-  UiController::Show();
+  if (onShown)
+    UiController::Show(std::move(onShown));
+  else
+    UiController::Show();
 }
 
 void WinUiController::StartReading() {
@@ -189,7 +201,61 @@ void WinUiController::Finish() {
   nextTimer_ = -1;
   reading_ = false;
   Hide();
-  if (Action done = std::exchange(finish, nullptr)) done();
+  if (Action done = std::exchange(finish, nullptr)) OnCompletion(std::move(done));
+}
+
+namespace {
+
+bool IsLocked(ItemId id) {
+  InventoryManager* inventory = InventoryManager::Instance.Get();
+  ItemSerializable* item = inventory ? inventory->GetItem(id) : nullptr;
+  return item && item->IsItemLocked();
+}
+
+// A bonus step whose screen is missing is skipped with an error, so the finish action still runs.
+template <class T, class Open>
+void OfferOrSkip(const UiController::Action& skip, Open open) {
+  if (T* screen = UiLocator::GetUi<T>()) {
+    open(*screen);
+    return;
+  }
+  engine::Log::Error(std::string(T::StaticTypeName()) + " not found; the bonus chain goes on without it");
+  skip();
+}
+
+}  // namespace
+
+void WinUiController::OnCompletion(Action done) {
+  GameManager* game = GameManager::Instance.Get();
+  if (!game || !game->IsDirectSalesBonusLevel()) {
+    done();
+    return;
+  }
+  isHeelOffered_ = false;
+  engine::Ref<WinUiController> self = this;
+  Action next = [self, done] {
+    if (WinUiController* win = self.Get()) win->OnNext(done);
+  };
+  if (!IsLocked(ItemId::LizWitch)) return next();
+  OfferOrSkip<UnlockUiController>(next, [&](UnlockUiController& s) { s.Show(ItemId::LizWitch, next, true); });
+}
+
+void WinUiController::OnNext(const Action& done) {
+  if (IsLocked(ItemId::LizWitchShoe) && !isHeelOffered_) {
+    isHeelOffered_ = true;
+    engine::Ref<WinUiController> self = this;
+    Action again = [self, done] {
+      if (WinUiController* win = self.Get()) win->OnNext(done);
+    };
+    OfferOrSkip<CollectableOfferUiController>(
+        again, [&](CollectableOfferUiController& s) { s.Show(ItemId::LizWitchShoe, again, true); });
+    return;
+  }
+  if (IsLocked(ItemId::WitchHat)) {
+    OfferOrSkip<JewelOfferUIController>(done, [&](JewelOfferUIController& s) { s.Show(ItemId::WitchHat, done, true); });
+    return;
+  }
+  done();
 }
 
 void WinUiController::Hide() {

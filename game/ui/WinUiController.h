@@ -50,12 +50,15 @@ class WinUiController : public UiController {
   bool IsReading() const { return reading_; }
 
  private:
-  void Open(const char* kind, int gems, Action onFinish, bool withProgression);
+  void Open(const char* kind, int gems, Action onFinish, bool withProgression, Action onShown = nullptr);
+  // The finish action, after the campaign's bonus offers on a direct-sales bonus level.
+  void OnCompletion(Action done);
+  void OnNext(const Action& done);
   void StartReading();
   void Finish();
 
   float currentMultiplier_ = 1, nextTimer_ = -1, finishTimer_ = -1, claimBarTimer_ = -1;
-  bool reading_ = false, closing_ = false;
+  bool reading_ = false, closing_ = false, isHeelOffered_ = false;
 };
 
 }  // namespace pruxa

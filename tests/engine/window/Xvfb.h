@@ -24,6 +24,8 @@ class Xvfb {
       ready_ = true;
       why_.clear();
     }
+    // A test that asked for a server wants real windows, whatever headless driver the suite runs under.
+    if (ready_) setenv("SDL_VIDEODRIVER", "x11", 1);
   }
   ~Xvfb() {
     if (pid_ <= 0) return;

@@ -11,6 +11,9 @@
 #include "game/services/ClapSoundManager.h"
 #include "game/services/SettingsManager.h"
 #include "game/services/SoundManager.h"
+#include "game/ui/FailUiController.h"
+#include "game/ui/UiLocator.h"
+#include "game/ui/WinUiController.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace pruxa::test {
@@ -33,7 +36,7 @@ TEST_F(FlowTest, StartUpRunsTheChainInOrderAndBuildsLevelOne) {
       "KeyDataStore.Initialize", "ChestDataStore.Initialize", "BundleOfferManager.Initialize",
       "DdaSystemManager.CheckLiveSegment", "InitializeLevels", "InGameRewardManager.Initialize",
       "CollectableOfferManager.Initialize", "FashionLeagueManager.SessionStartReminder", "IAPShopManager.Initialize",
-      "ProgressionManager.Initialize", "InitializeLevel"};
+      "ProgressionManager.Initialize", "IntroManager.Initialize", "InitializeLevel"};
   EXPECT_EQ(ChainSteps(), expected);
   EXPECT_EQ(hw.log().Errors(), 0) << hw.log().Dump();
 
@@ -71,17 +74,23 @@ TEST_F(FlowTest, LevelEventsComeInTheirOrderAndAnEndedLevelEndsOnce) {
   game.CompleteLevel(1);  // the finish line after the podium: nothing more
   game.FailLevel();       // runway parts failing after the end: nothing more
   EXPECT_FALSE(game.IsPlaying);
-  game.RestartLevel();
+  auto* win = UiLocator::GetUi<WinUiController>();
+  ASSERT_TRUE(win->IsShown()) << "a won level shows the win screen";
+  ASSERT_TRUE(hw.StepUntil([&] { return win->NextButton->gameObject()->ActiveSelf(); }, 200));
+  win->NextButton->onClick.Raise();  // the plain reward; the next level is built
   game.StartLevel();
   game.FailLevel();
   game.FailLevel();
-  game.LevelSkippedWithFail();
+  auto* fail = UiLocator::GetUi<FailUiController>();
+  ASSERT_TRUE(hw.StepUntil([&] { return fail->IsShown(); }, 120)) << "a failed level shows the fail screen";
+  fail->SkipButton->onClick.Raise();  // after the stand-in's watched ad
+  ASSERT_TRUE(hw.StepUntil([&] { return events.back() == "OnLevelInitialized"; }, 30));
 
-  // Without screens the completion chain builds the next level at once.
   const Strings expected = {"OnLevelStarted", "OnLevelStart", "OnLevelEnded", "OnLevelComplete",
-                            "OnLevelInitialized", "OnLevelInitialized", "OnLevelStarted", "OnLevelStart",
-                            "OnLevelEnded", "OnLevelFail", "OnLevelSkipped"};
+                            "OnLevelInitialized", "OnLevelStarted", "OnLevelStart", "OnLevelEnded",
+                            "OnLevelFail", "OnLevelSkipped", "OnLevelInitialized"};
   EXPECT_EQ(events, expected);
+  EXPECT_EQ(game.GetLevel(), 2) << "won, then skipped";
 }
 
 TEST_F(FlowTest, OutfitAnalyticsGoOutOnlyWhenTheOutfitChanged) {

@@ -13,6 +13,7 @@
 #include "game/modes/FashionWeekManager.h"
 #include "game/ui/ChestUnlockController.h"
 #include "game/ui/FailUiController.h"
+#include "game/ui/SecondChanceUiController.h"
 #include "game/ui/UnlockUiController.h"
 #include "game/ui/WinUiController.h"
 #include "tests/game/levelend/LevelEndFixture.h"
@@ -32,7 +33,6 @@ FinishStep* PodiumStep(int multiplier) {
 
 TEST_F(LevelEndTest, AWonLevelPaysTheGemsTimesTheMultiplierOnceAndBuildsTheNextLevel) {
   Boot();
-  auto* win = AddScreen<WinUiController>();
   const std::string first = MapName();
   TapToStart();
   GemManager::AddGemInGame(4, CollectorType::Player);
@@ -47,15 +47,18 @@ TEST_F(LevelEndTest, AWonLevelPaysTheGemsTimesTheMultiplierOnceAndBuildsTheNextL
   hw.ExpectLog(LogLevel::Info, "Finish x3");
   EXPECT_EQ(Game().CompleteContext().collectedGemAmount, 6);
   EXPECT_EQ(GemManager::GetGemCacheCount(), 0);
+  auto* win = UiLocator::GetUi<WinUiController>();
   ASSERT_TRUE(win->IsShown());
   EXPECT_EQ(win->variant, "ShowWithoutProgression");
   EXPECT_EQ(win->amount, 18);
-  EXPECT_EQ(Game().GetLevel(), 0) << "the index is saved when the player claims";
+  EXPECT_EQ(GemManager::GetGemCount(), 0) << "the win screen pays, not the completion";
+  EXPECT_EQ(Game().GetLevel(), 0) << "the index is saved when the player takes the reward";
   EXPECT_EQ(Count("OnLevelComplete"), 1);
+  EXPECT_EQ(Count("OnLevelInitialized"), 1) << "the win screen waits for the player";
 
-  GemManager::AddGem(win->amount, 0);  // the win screen pays on claim
-  win->finish();
+  LoseIt();
   EXPECT_EQ(GemManager::GetGemCount(), 18);
+  EXPECT_FALSE(win->IsShown());
   EXPECT_EQ(Game().GetLevel(), 1);
   EXPECT_EQ(MapName(), Game().Levels().Levels[1].lName);
   EXPECT_NE(MapName(), first);
@@ -65,10 +68,9 @@ TEST_F(LevelEndTest, AWonLevelPaysTheGemsTimesTheMultiplierOnceAndBuildsTheNextL
 
 TEST_F(LevelEndTest, WithoutGemsTheWinScreenShowsTheMultiplier) {
   Boot();
-  auto* win = AddScreen<WinUiController>();
   TapToStart();
   Game().CompleteLevel(3);
-  EXPECT_EQ(win->amount, 3);
+  EXPECT_EQ(UiLocator::GetUi<WinUiController>()->amount, 3);
 }
 
 TEST_F(LevelEndTest, AFailedLevelRunsTheFailChainAfterItsDelayAndRebuildsTheSameLevel) {
@@ -78,9 +80,14 @@ TEST_F(LevelEndTest, AFailedLevelRunsTheFailChainAfterItsDelayAndRebuildsTheSame
   Game().FailLevel();
   EXPECT_EQ(GemManager::GetGemCacheCount(), 0) << "gems caught in a failed level are lost";
   hw.StepSeconds(1.4f);
-  EXPECT_EQ(Count("OnLevelInitialized"), 1);
+  auto* fail = UiLocator::GetUi<FailUiController>();
+  EXPECT_FALSE(fail->IsShown());
   hw.StepSeconds(0.2f);
-  EXPECT_EQ(Count("OnLevelInitialized"), 2) << "no fail screen: the same level again";
+  EXPECT_TRUE(fail->IsShown()) << "the fail screen opens 1.5 s after the fail";
+  EXPECT_EQ(Count("OnLevelInitialized"), 1);
+  Retry();
+  EXPECT_EQ(Count("OnLevelInitialized"), 2) << "try again: the same level again";
+  EXPECT_FALSE(fail->IsShown());
   EXPECT_EQ(Game().GetLevel(), 0);
   EXPECT_EQ(MapName(), Game().Levels().Levels[0].lName);
   EXPECT_EQ(GemManager::GetGemCount(), 0);
@@ -91,22 +98,24 @@ TEST_F(LevelEndTest, GemsCaughtAfterAFailAreNotPaidInTheNextLevel) {
   TapToStart();
   Game().FailLevel();
   GemManager::AddGemInGame(2, CollectorType::Player);
-  hw.StepSeconds(1.6f);
+  Retry();
   EXPECT_EQ(GemManager::GetGemCacheCount(), 0);
 }
 
-TEST_F(LevelEndTest, TheFailScreenRetriesOrSkipsLikeAWin) {
+TEST_F(LevelEndTest, TheFailScreenSkipsAfterAWatchedAdLikeAWin) {
   Boot();
-  auto* fail = AddScreen<FailUiController>();
   TapToStart();
   Game().FailLevel();
   hw.StepSeconds(1.6f);
+  auto* fail = UiLocator::GetUi<FailUiController>();
   ASSERT_TRUE(fail->IsShown());
   EXPECT_EQ(Count("OnLevelInitialized"), 1);
-  Game().LevelSkippedWithFail();
-  fail->success();
-  EXPECT_EQ(Game().GetLevel(), 1);
-  EXPECT_EQ(Count("OnLevelInitialized"), 2);
+  fail->SkipButton->onClick.Raise();  // the stand-in's ad is ready and is watched to the end
+  ASSERT_TRUE(hw.StepUntil([&] { return Count("OnLevelInitialized") == 2; }, 30));
+  EXPECT_EQ(Game().GetLevel(), 1) << "a skipped level advances as a won one";
+  EXPECT_EQ(MapName(), Game().Levels().Levels[1].lName);
+  EXPECT_EQ(GemManager::GetGemCount(), 0) << "without gems";
+  EXPECT_FALSE(fail->IsShown());
 }
 
 TEST_F(LevelEndTest, RepeatedFailsSendOneTransactionAndOneRatioEvent) {
@@ -163,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelEndTest, TheLevelIndexAdvancesOnceThroughTheWinChainWithoutScreens) {
-  Boot();
+  Boot({"WinUiController"});
   TapToStart();
   Game().CompleteLevel(2);
   EXPECT_EQ(Game().GetLevel(), 1);
@@ -183,7 +192,7 @@ class MissingScreens : public LevelEndTest, public ::testing::WithParamInterface
 
 TEST_P(MissingScreens, TheChainReachesTheNextBuild) {
   Remote({}, {{"challenge_enabled", "true"}});
-  Boot();
+  Boot({"WinUiController", "FailUiController", "SecondChanceUiController", "IntroUiController"});
   if (GetParam().kind == 1) {
     ChallengeManager& c = *ChallengeManager::Instance;
     ASSERT_FALSE(c.CustomEventProgressList.empty());
@@ -255,10 +264,20 @@ TEST_F(LevelEndTest, AChallengeFailedTwiceOffersTheSecondChanceOnce) {
   TapToStart();
   Game().FailLevel();
   hw.StepSeconds(1.6f);
+  auto* chance = UiLocator::GetUi<SecondChanceUiController>();
+  ASSERT_TRUE(chance->IsShown());
   EXPECT_FALSE(Game().GetSecondChanceState());
-  EXPECT_EQ(hw.log().Count(LogLevel::Error, "SecondChanceUiController not found"), 1);
-  // Without the screen, the lose path rebuilt a normal level.
-  EXPECT_FALSE(Game().IsChallengeLevel());
+  events.clear();
+  chance->ContinueButton->onClick.Raise();  // the stand-in's ad is watched to the end
+  ASSERT_TRUE(hw.StepUntil([&] { return Count("OnLevelInitialized") == 1; }, 30));
+  EXPECT_TRUE(Game().IsChallengeLevel()) << "continued from the checkpoint";
+
+  TapToStart();
+  Game().FailLevel();
+  hw.StepSeconds(1.6f);
+  EXPECT_FALSE(chance->IsShown()) << "one second chance per challenge";
+  EXPECT_FALSE(Game().IsChallengeLevel()) << "the next normal level is built";
+  EXPECT_EQ(Count("OnLevelInitialized"), 2);
 }
 
 TEST_F(LevelEndTest, ThreeKeysStaySavedUntilTheChestRoomOpens) {
@@ -270,8 +289,9 @@ TEST_F(LevelEndTest, ThreeKeysStaySavedUntilTheChestRoomOpens) {
   EXPECT_EQ(VurnPrefAdapter::GetInt(KeyManager::KeyPrefName, 0), 3) << "no chest room: the keys are kept";
   EXPECT_EQ(KeyManager::Instance->GetKeyAmount(), 3);
 
+  LoseIt();
   auto* chest = AddScreen<ChestUnlockController>();
-  auto* win = AddScreen<WinUiController>();
+  auto* win = UiLocator::GetUi<WinUiController>();
   TapToStart();
   Game().CompleteLevel(1);
   ASSERT_TRUE(chest->IsShown());

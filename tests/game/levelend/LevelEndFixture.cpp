@@ -8,6 +8,8 @@
 #include "game/content/GameScene.h"
 #include "game/core/MapManager.h"
 #include "game/core/RemoteConfig.h"
+#include "game/ui/FailUiController.h"
+#include "game/ui/WinUiController.h"
 
 namespace pruxa::test {
 
@@ -34,9 +36,31 @@ void LevelEndTest::Remote(const Settings& values, const Settings& versioned) {
   ASSERT_TRUE(RemoteConfig::GetInstance().Init(doc.dump(), "test"));
 }
 
-void LevelEndTest::Boot() {
+void LevelEndTest::Boot(const std::vector<std::string>& withoutScreens) {
   BuildGameWorld(hw.world());
+  if (!withoutScreens.empty()) {
+    table_ = engine::DataAsset::CreateInstance<UiDataSourceList>();
+    for (const UiDataSource& row : UiLocator::Instance->UiDataSourceList->DataList)
+      if (std::find(withoutScreens.begin(), withoutScreens.end(), row.TypeName) == withoutScreens.end())
+        table_->DataList.push_back(row);
+    UiLocator::Instance->UiDataSourceList = table_.get();
+  }
   hw.Step();
+}
+
+void LevelEndTest::Retry() {
+  FailUiController* fail = UiLocator::GetUi<FailUiController>();
+  ASSERT_NE(fail, nullptr);
+  ASSERT_TRUE(hw.StepUntil([&] { return fail->IsShown(); }, 200)) << "the fail chain opens its screen";
+  fail->TryAgainButton->onClick.Raise();
+}
+
+void LevelEndTest::LoseIt() {
+  WinUiController* win = UiLocator::GetUi<WinUiController>();
+  ASSERT_NE(win, nullptr);
+  ASSERT_TRUE(win->IsShown());
+  ASSERT_TRUE(hw.StepUntil([&] { return win->NextButton->gameObject()->ActiveSelf(); }, 360));
+  win->NextButton->onClick.Raise();
 }
 
 void LevelEndTest::TapToStart() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +24,9 @@ class LevelEndTest : public ::testing::Test {
   // Applies remote settings; versioned ones get this build's version suffix.
   using Settings = std::vector<std::pair<std::string, std::string>>;
   static void Remote(const Settings& values, const Settings& versioned = {});
-  // Builds the game scene and runs its first frame (the start-up chain builds the first level).
-  void Boot();
+  // Builds the game scene and runs its first frame (the start-up chain builds the first level). The named
+  // screens are left out of the screen table, so the chains find them nowhere.
+  void Boot(const std::vector<std::string>& withoutScreens = {});
   // The player's first tap on the built level.
   void TapToStart();
   GameManager& Game() { return *GameManager::Instance; }
@@ -32,6 +34,10 @@ class LevelEndTest : public ::testing::Test {
   std::string MapName() const;
   // Transactions go to the analytics client, which this scene does not have: each one logs a dropped line.
   int Transactions();
+  // The fail screen's try again, once the fail chain has opened it.
+  void Retry();
+  // The win screen's plain exit, once its delay has passed.
+  void LoseIt();
   // A screen placed under the locator, so the chains find it.
   template <class T>
   T* AddScreen() {
@@ -44,6 +50,7 @@ class LevelEndTest : public ::testing::Test {
   engine::test::HeadlessWorld hw;
   std::vector<std::string> events;
   engine::GameObject* sensor_ = nullptr;
+  std::unique_ptr<UiDataSourceList> table_;
 };
 
 }  // namespace pruxa::test

@@ -55,7 +55,7 @@ TEST_F(LevelEndTest, TheMultiplierStartsAtOneInEveryLevelAndFashionWeeksKeepIt) 
   TapToStart();
   FinishManager::Instance->UpdateMultiplier(5);
   Game().FailLevel();
-  hw.StepSeconds(1.6f);
+  Retry();
   EXPECT_EQ(FinishManager::Instance->Multiplier(), 1) << "a level failing its first podium step is paid x1";
 
   FashionWeekManager& weeks = *FashionWeekManager::Instance;
@@ -78,7 +78,7 @@ TEST_F(LevelEndTest, TheFinishLineTurnsAStepFailureIntoACompletion) {
   TapToStart();
   body->OnStepFailed.Raise();
   EXPECT_EQ(Count("OnLevelFail"), 1) << "before the finish line a failed step fails";
-  hw.StepSeconds(1.6f);
+  Retry();
 
   body = CharacterManager::Instance->CurrentCharacter();
   TapToStart();
@@ -109,6 +109,7 @@ TEST_F(LevelEndTest, TheEndOfThePodiumCompletesAfterTheWalkOrAtATap) {
   EXPECT_FALSE(Game().IsPlaying);
   EXPECT_EQ(Count("OnLevelComplete"), 1);
 
+  LoseIt();
   TapToStart();
   end->OnInteracted(Sensor());
   hw.Tap({10, 10});

@@ -91,7 +91,7 @@ TEST(LevelContentTest, EnvironmentSetsAreCompleteAndPlainlyDifferent) {
   EXPECT_EQ(hw.log().Errors(), 0) << hw.log().Dump();
 }
 
-// Each template carries its look, and pickups and runway pieces their colliders.
+// Each template carries its look, and pickups, runway pieces and obstacles their colliders.
 TEST(LevelContentTest, EveryTemplateBuildsWithItsLookAndColliders) {
   engine::test::HeadlessWorld hw;
   RegisterLevelContent();
@@ -102,12 +102,15 @@ TEST(LevelContentTest, EveryTemplateBuildsWithItsLookAndColliders) {
     auto renderers = copy->GetComponentsInChildren<engine::MeshRenderer>(true);
     ASSERT_FALSE(renderers.empty()) << part.path;
     for (auto* r : renderers) EXPECT_NE(r->SharedMaterial(), nullptr) << part.path;
-    if (part.type == ObjectType::Segment || part.type == ObjectType::Obstacle || part.type == ObjectType::Collectable) {
+    const bool wall = part.path == std::string(RunwayPaths::kWall1) || part.path == std::string(RunwayPaths::kWall2);
+    if (part.type == ObjectType::Obstacle && !wall) {
+      // An obstacle acting on contact may hold only a trigger on its root and its solid parts on children.
+      EXPECT_FALSE(copy->GetComponentsInChildren<engine::Collider>(true).empty()) << part.path;
+    } else if (part.type == ObjectType::Segment || part.type == ObjectType::Obstacle ||
+               part.type == ObjectType::Collectable) {
       auto* box = copy->GetComponent<engine::BoxCollider>();
       ASSERT_NE(box, nullptr) << part.path;
-      const bool walkedThrough = part.type == ObjectType::Collectable || part.path == std::string(RunwayPaths::kWall1) ||
-                                 part.path == std::string(RunwayPaths::kWall2);
-      EXPECT_EQ(box->IsTrigger(), walkedThrough) << part.path;
+      EXPECT_EQ(box->IsTrigger(), part.type == ObjectType::Collectable || wall) << part.path;
     }
   }
   EXPECT_EQ(hw.log().Errors(), 0) << hw.log().Dump();

@@ -9,7 +9,6 @@
 
 #include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/ScreenContent.h"
 #include "game/content/UiContent.h"
 #include "game/core/GemManager.h"
 #include "game/core/RemoteConfig.h"
@@ -43,7 +42,7 @@ class ScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterUiContent();
-    AddScreenRows(*BuildUiLocator()->UiDataSourceList.Get());
+    BuildUiLocator();
   }
   void TearDown() override { RemoteConfig::GetInstance().Clear(); }
 
@@ -141,7 +140,7 @@ TEST(Screens, TheClaimPaysOnceForEveryAdOutcome) {
     engine::test::HeadlessWorld world;
     AdHarness harness(world);
     RegisterUiContent();
-    AddScreenRows(*BuildUiLocator()->UiDataSourceList.Get());
+    BuildUiLocator();
     StoreRemote({{"level_end_multiplier_list_v0.0.0", row.list}});
     auto* win = UiLocator::GetUi<WinUiController>();
     ASSERT_NE(win, nullptr);
@@ -214,7 +213,7 @@ TEST(Screens, TheSecondChanceRunsExactlyOneExit) {
     engine::test::HeadlessWorld world;
     AdHarness harness(world);
     RegisterUiContent();
-    AddScreenRows(*BuildUiLocator()->UiDataSourceList.Get());
+    BuildUiLocator();
     StoreRemote({{"second_chance_time", "0.5"}});
     auto* screen = UiLocator::GetUi<SecondChanceUiController>();
     ASSERT_NE(screen, nullptr);
@@ -296,16 +295,16 @@ TEST(MainMenu, InitializeAppliesTheRulesAndASecondManagerRemovesItself) {
   auto button = [&](const char* name) {
     return engine::GameObject::CreateUi(name, root->transform())->AddComponent<engine::Button>();
   };
-  menu->LeagueButton = button("League");
+  menu->FashionLeagueButton = button("League");
   menu->ModelsPageButton = button("Models");
-  menu->PackShopButton = button("PackShop");
+  menu->IapShopButton = button("PackShop");
   menu->ChallengeButton = button("Challenges");
   auto* manager = root->AddComponent<IntroManager>();
   manager->IntroUi = menu;
   manager->Initialize();
-  EXPECT_FALSE(menu->LeagueButton->gameObject()->ActiveSelf());
+  EXPECT_FALSE(menu->FashionLeagueButton->gameObject()->ActiveSelf());
   EXPECT_TRUE(menu->ModelsPageButton->gameObject()->ActiveSelf());
-  EXPECT_FALSE(menu->PackShopButton->gameObject()->ActiveSelf()) << "IAP_ENABLED is off";
+  EXPECT_FALSE(menu->IapShopButton->gameObject()->ActiveSelf()) << "IAP_ENABLED is off";
   EXPECT_FALSE(menu->ChallengeButton->gameObject()->ActiveSelf());
   EXPECT_FALSE(root->GetComponent<engine::Canvas>()->Enabled());
   manager->Show(true);

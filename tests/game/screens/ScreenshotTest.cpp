@@ -11,8 +11,8 @@
 #include "engine/window/UiPainter.h"
 #include "engine/window/Window.h"
 #include "game/content/GameScene.h"
-#include "game/content/ScreenContent.h"
 #include "game/ui/FailUiController.h"
+#include "game/ui/IntroManager.h"
 #include "game/ui/UiLocator.h"
 #include "game/ui/WinUiController.h"
 #include "tests/engine/window/ScreenCapture.h"
@@ -56,7 +56,7 @@ Shot Take(engine::Window& window, engine::World& world, const std::string& name)
   return Shot{engine::test::CaptureView(window, world, name)};
 }
 
-TEST(ScreensScreenshot, WinAndFailScreensDrawTheirPanelsAndTexts) {
+TEST(ScreensScreenshot, MenuWinAndFailScreensDrawTheirPanelsAndTexts) {
   engine::test::Xvfb x;
   if (!x.Ready()) GTEST_SKIP() << "no X server: " << x.Why();
   engine::test::HeadlessWorld hw;
@@ -65,13 +65,15 @@ TEST(ScreensScreenshot, WinAndFailScreensDrawTheirPanelsAndTexts) {
   if (!window) GTEST_SKIP() << why;
 
   BuildGameWorld(hw.world());
-  AddScreenRows(*UiLocator::Instance->UiDataSourceList.Get());
   hw.Step();
   auto* win = UiLocator::GetUi<WinUiController>();
   auto* fail = UiLocator::GetUi<FailUiController>();
   ASSERT_NE(win, nullptr);
   ASSERT_NE(fail, nullptr);
-  hw.Step(2);
+  hw.StepSeconds(0.3f);
+  const Shot menu = Take(*window, hw.world(), "level1-menu");
+  IntroManager::Instance->Hide(false);
+  hw.StepSeconds(0.3f);
   const Shot base = Take(*window, hw.world(), "level1-no-screen");
 
   win->ShowWithoutProgression(10, nullptr);
@@ -88,12 +90,18 @@ TEST(ScreensScreenshot, WinAndFailScreensDrawTheirPanelsAndTexts) {
 
   ASSERT_GT(base.w, 0);
   ASSERT_EQ(base.w, winShot.w);
-  // Win panel 940x1300 at the centre; its title 540 above the centre, the multiplier bar 150 above.
-  const Region winPanel{120, 360, 960, 1560}, winTitle{160, 1440, 920, 1560}, bar{130, 1040, 950, 1170};
-  const Region claim{200, 545, 880, 715};
+  // The menu: the hint band 10% up from the bottom, the models and packs buttons in the right column.
+  const Region hint{160, 70, 920, 310}, models{860, 1350, 1040, 1540}, packs{860, 1130, 1040, 1320};
+  EXPECT_GT(menu.Differing(base, hint), 10000) << "no hint band";
+  EXPECT_GT(menu.Colours(hint), 2u) << "no hint text";
+  EXPECT_GT(menu.Differing(base, models), 5000) << "no models button";
+  EXPECT_GT(menu.Colours(packs), 2u) << "no packs button";
+  // Win panel 940x1300 at the centre; its title 555 above the centre, the dial's slots on an arc above it.
+  const Region winPanel{120, 360, 960, 1560}, winTitle{160, 1450, 920, 1580}, dial{200, 1010, 880, 1260};
+  const Region claim{200, 425, 880, 595};
   EXPECT_GT(winShot.Differing(base, winPanel), 10000) << "no win panel drawn";
   EXPECT_GT(winShot.Colours(winTitle), 1u) << "no title text";
-  EXPECT_GT(winShot.Colours(bar), 1u) << "no slot values";
+  EXPECT_GT(winShot.Colours(dial), 2u) << "no slot values";
   EXPECT_GT(winShot.Colours(claim), 1u) << "no claim text";
   // Fail panel 900x900 at the centre; its title 300 above, try again at the centre.
   const Region failPanel{140, 520, 940, 1400}, failTitle{160, 1180, 920, 1340}, retry{230, 880, 850, 1040};

@@ -1,0 +1,89 @@
+#include "game/content/MenuContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/content/ScreenParts.h"
+#include "game/ui/IntroShared.h"
+#include "game/ui/IntroUiController.h"
+
+namespace pruxa {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using namespace screen_parts;
+
+namespace {
+
+const Color kHint(1.0f, 1.0f, 1.0f, 0.9f);
+
+// A column of buttons; only the shown ones take places, from the top down.
+GameObject* Dock(GameObject& root, const char* name, float anchorX, float x) {
+  GameObject* dock = Node(name, root.transform(), {anchorX, 0.62f}, {x, 0}, {200, 700});
+  auto* layout = dock->AddComponent<engine::VerticalLayoutGroup>();
+  layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  layout->SetSpacing(36);
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  return dock;
+}
+
+// A square tile with its label as the first child (the shop button's label is re-termed there) and an icon.
+engine::Button* MenuButton(GameObject& dock, const char* name, const char* term, Color icon) {
+  GameObject* go = Node(name, dock.transform(), {0.5f, 0.5f}, {0, 0}, {190, 190});
+  Fill(*go, kTile);
+  TextNode("Label", go->transform(), {0, -62}, {186, 56}, 30, Color::White(), term)->SetRaycastTarget(false);
+  Fill(*Node("Icon", go->transform(), {0.5f, 0.5f}, {0, 22}, {96, 96}), icon)->SetRaycastTarget(false);
+  return go->AddComponent<engine::Button>();
+}
+
+// The hint: a finger on a track between two arrows, with the two lines of instructions, on a dark band that
+// keeps them readable over the light runway.
+GameObject* Hint(GameObject& part) {
+  GameObject* view = Node("TutorialView", part.transform(), {0.5f, 0.1f}, {0, 0}, {780, 260});
+  auto noRaycast = [](engine::Graphic* g) { g->SetRaycastTarget(false); };
+  noRaycast(Fill(*view, kTile));
+  noRaycast(TextNode("TapToStart", view->transform(), {0, 68}, {760, 90}, 64, Color::White(), "TAP TO START"));
+  noRaycast(Fill(*Node("Track", view->transform(), {0.5f, 0.5f}, {0, -10}, {500, 12}), Color(1, 1, 1, 0.45f)));
+  for (float side : {-1.0f, 1.0f})
+    noRaycast(Fill(*Node("Arrow", view->transform(), {0.5f, 0.5f}, {side * 272, -10}, {30, 30}), kHint));
+  noRaycast(Fill(*Node("Finger", view->transform(), {0.5f, 0.5f}, {0, -10}, {64, 64}), kPink));
+  noRaycast(TextNode("DragToSteer", view->transform(), {0, -84}, {760, 64}, 40, kHint, "DRAG TO STEER"));
+  return view;
+}
+
+void BuildMainMenu(GameObject& root) {
+  ScreenRoot(root);
+  GameObject* left = Dock(root, "LeftDock", 0, 130);
+  GameObject* right = Dock(root, "RightDock", 1, -130);
+  auto* menu = root.AddComponent<IntroUiController>();
+  menu->FashionLeagueButton = MenuButton(*left, "FashionLeagueButton", "LEAGUE", Color(0.98f, 0.78f, 0.25f, 1));
+  menu->ChallengeButton = MenuButton(*left, "ChallengeButton", "CHALLENGES", Color(0.9f, 0.25f, 0.3f, 1));
+  menu->ModelsPageButton = MenuButton(*right, "ModelsPageButton", "MODELS", kPink);
+  menu->IapShopButton = MenuButton(*right, "IapShopButton", "PACKS", Color(0.35f, 0.85f, 0.95f, 1));
+  menu->BonusButton = MenuButton(*right, "BonusButton", "BONUS", Color(1.0f, 0.5f, 0.05f, 1));
+
+  // The top part has no raycaster of its own: its hint never blocks the tap that starts the level.
+  GameObject* part = GameObject::CreateUi("TopPart", root.transform());
+  auto* rect = static_cast<engine::RectTransform*>(part->transform());
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  auto* shared = part->AddComponent<IntroShared>();
+  shared->TopBarPartCanvas = part->AddComponent<engine::Canvas>();
+  shared->TopBarPartCanvas->SetEnabled(false);
+  shared->TopBarPartCanvasGroup = part->AddComponent<engine::CanvasGroup>();
+  shared->TopBarPartCanvasGroup->SetAlpha(0);
+  shared->TopBarPartCanvasGroup->SetInteractable(false);
+  shared->TutorialView = Hint(*part);
+}
+
+}  // namespace
+
+void RegisterMenuContent() { RegisterScreen(MenuPaths::kMainMenu, BuildMainMenu); }
+
+}  // namespace pruxa

@@ -1,0 +1,165 @@
+#include "game/content/MotionContent.h"
+
+#include <memory>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/content/PrimitivePart.h"
+#include "game/core/AnimationCurveAsset.h"
+#include "game/gameplay/NewCameraConfig.h"
+#include "game/gameplay/Path.h"
+#include "game/gameplay/StateTrigger.h"
+#include "game/gameplay/ZiplineStateTrigger.h"
+
+namespace pruxa {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Resources;
+using engine::Vector3;
+using States = CharacterStateController::States;
+using P = MotionPaths;
+
+namespace {
+
+constexpr float kWidth = 4;  // the runway's
+
+struct Paint {
+  const char* path;
+  const char* name;
+  Color color;
+};
+const Paint kPaints[] = {
+    {"Materials/Motion/Beam", "Beam", {0.55f, 0.35f, 0.2f}},     {"Materials/Motion/Ice", "Ice", {0.7f, 0.9f, 1.0f}},
+    {"Materials/Motion/Rink", "Rink", {0.95f, 0.6f, 0.8f}},      {"Materials/Motion/Rail", "Rail", {0.75f, 0.78f, 0.82f}},
+    {"Materials/Motion/Pole", "Pole", {0.3f, 0.3f, 0.35f}},      {"Materials/Motion/Cable", "Cable", {0.15f, 0.15f, 0.15f}},
+    {"Materials/Motion/Handle", "Handle", {0.95f, 0.75f, 0.1f}}, {"Materials/Motion/Gate", "Gate", {1.0f, 1.0f, 1.0f}},
+};
+
+// A trigger box across the runway at `z` that the character's sensor meets.
+GameObject* AddTriggerBox(GameObject& root, const char* name, float z) {
+  GameObject* go = GameObject::Create(name, root.transform());
+  go->transform()->SetLocalPosition({0, 1, z});
+  auto* box = go->AddComponent<engine::BoxCollider>();
+  box->SetSize({kWidth, 2, 0.5f});
+  box->SetIsTrigger(true);
+  return go;
+}
+
+void AddStateTrigger(GameObject& root, const char* name, float z, States state) {
+  AddTriggerBox(root, name, z)->AddComponent<StateTrigger>()->state = state;
+}
+
+// A section entered through one trigger and left through another that hands her back to walking.
+void AddSection(GameObject& root, States state) {
+  AddStateTrigger(root, "EnterTrigger", 0, state);
+  AddStateTrigger(root, "ExitTrigger", P::kSectionLength, States::Walk);
+  for (float z : {0.0f, P::kSectionLength})
+    AddPart(root, z == 0 ? "EnterMark" : "ExitMark", PrimitiveType::Cube, {0, 0.01f, z}, {kWidth, 0.02f, 0.2f},
+            "Materials/Motion/Gate");
+}
+
+// A floor sheet over the runway, drawn just above it; the runway carries her.
+void AddSheet(GameObject& root, const char* material) {
+  AddPart(root, "Sheet", PrimitiveType::Cube, {0, 0.01f, P::kSectionLength / 2}, {kWidth - 0.2f, 0.02f, P::kSectionLength},
+          material);
+}
+
+void BuildBeam(GameObject& root) {
+  AddSection(root, States::Balance);
+  AddPart(root, "Beam", PrimitiveType::Cube, {0, 0.03f, P::kSectionLength / 2}, {0.35f, 0.06f, P::kSectionLength},
+          "Materials/Motion/Beam");
+}
+
+void BuildIce(GameObject& root) {
+  AddSection(root, States::IceWalk);
+  AddSheet(root, "Materials/Motion/Ice");
+}
+
+void BuildRoller(GameObject& root) {
+  AddSection(root, States::Roller);
+  AddSheet(root, "Materials/Motion/Rink");
+}
+
+void BuildSplitRails(GameObject& root) {
+  AddSection(root, States::Slide);
+  for (float side : {-1.0f, 1.0f})
+    AddPart(root, side < 0 ? "RailL" : "RailR", PrimitiveType::Cylinder, {side * 1.6f, 0.06f, P::kSectionLength / 2},
+            {0.12f, P::kSectionLength / 2, 0.12f}, "Materials/Motion/Rail")
+        ->transform()
+        ->SetLocalEulerAngles({90, 0, 0});
+}
+
+// A pole rising `height` from the runway under a line end.
+void AddPole(GameObject& parent, float height) {
+  AddPart(parent, "Pole", PrimitiveType::Cylinder, {0, -height / 2, 0}, {0.12f, height / 2, 0.12f},
+          "Materials/Motion/Pole");
+}
+
+// The path runs from 2 above the runway at its start down to 1 above it at the end (the body's height, she
+// drops half a unit onto the runway); the cable hangs 1.6 above the path.
+void BuildZipline(GameObject& root) {
+  constexpr float kCableAbovePath = 1.6f;
+  auto* path = root.AddComponent<Path>();
+  GameObject* start = GameObject::Create("PathStart", root.transform());
+  start->transform()->SetLocalPosition({0, 2, 1});
+  GameObject* end = GameObject::Create("PathEnd", root.transform());
+  end->transform()->SetLocalPosition({0, 1, P::kSectionLength});
+  GameObject* connection = GameObject::Create("ConnectionPoint", root.transform());
+  connection->transform()->SetLocalPosition({0, 2 + kCableAbovePath, 0.5f});
+  AddPole(*connection, 2 + kCableAbovePath);
+  GameObject* cableEnd = GameObject::Create("ZiplineEnd", end->transform());
+  cableEnd->transform()->SetLocalPosition({0, kCableAbovePath, 0.5f});
+  AddPole(*cableEnd, 1 + kCableAbovePath);
+  // A unit cable along the holder's z, stretched to the far pole by the path's set-up.
+  GameObject* cable = GameObject::Create("Zipline", connection->transform());
+  AddPart(*cable, "Cable", PrimitiveType::Cylinder, {0, 0, 0.5f}, {0.04f, 0.5f, 0.04f}, "Materials/Motion/Cable")
+      ->transform()
+      ->SetLocalEulerAngles({90, 0, 0});
+  GameObject* handle = GameObject::Create("Handle", root.transform());
+  AddPart(*handle, "Grip", PrimitiveType::Cube, {0, kCableAbovePath / 2, 0}, {0.5f, 0.08f, 0.08f},
+          "Materials/Motion/Handle");
+  AddPart(*handle, "Strap", PrimitiveType::Cube, {0, kCableAbovePath * 0.75f, 0}, {0.04f, kCableAbovePath / 2, 0.04f},
+          "Materials/Motion/Cable");
+  path->connectionPoint = connection->transform();
+  path->pathStart = start->transform();
+  path->pathEnd = end->transform();
+  path->zipline = cable->transform();
+  path->ziplineEnd = cableEnd->transform();
+  path->ziplineHandle = handle->transform();
+  path->SetupLine();
+  // The path first, then the state: the zipline state reads the path's start on entry.
+  AddTriggerBox(root, "PathTrigger", -1.5f)->AddComponent<ZiplineStateTrigger>()->path = path;
+  AddStateTrigger(root, "EnterTrigger", -0.5f, States::Zipline);
+}
+
+}  // namespace
+
+void RegisterMotionContent() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  for (const Paint& p : kPaints) RegisterColorMaterial(p.path, p.name, p.color);
+  Resources::RegisterTemplate(P::kBeam, BuildBeam);
+  Resources::RegisterTemplate(P::kIce, BuildIce);
+  Resources::RegisterTemplate(P::kRoller, BuildRoller);
+  Resources::RegisterTemplate(P::kSplitRails, BuildSplitRails);
+  Resources::RegisterTemplate(P::kZipline, BuildZipline);
+  Resources::RegisterAsset<NewCameraConfig>(P::kZiplineCamera, [] {
+    auto preset = std::make_unique<NewCameraConfig>();
+    preset->positionOffset = {true, {0, 2.5f, -7}};
+    preset->followSpeed = {true, 0.15f};
+    preset->transitionDuration = 0.5f;
+    return preset;
+  });
+  Resources::RegisterAsset<AnimationCurveAsset>(P::kPolishCurve, [] {
+    auto curve = std::make_unique<AnimationCurveAsset>();
+    curve->Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    return curve;
+  });
+}
+
+}  // namespace pruxa
