@@ -19,6 +19,7 @@
 #include "game/content/CharacterContent.h"
 #include "game/content/CameraContent.h"
 #include "game/content/LevelContent.h"
+#include "game/content/ObstacleContent.h"
 #include "game/content/ParticleContent.h"
 #include "game/content/UiContent.h"
 #include "game/core/EnvironmentSet.h"
@@ -134,6 +135,7 @@ void BuildGameWorld(engine::World& world) {
   auto* poolManager = pools->AddComponent<SerializedObjectPoolManager>();
   poolManager->serializedObjectPool = LevelPoolTables(*pools->transform());
   ConfigureMapManager(*Manager<MapManager>("MapManager"));
+  CreateScaledObstacleManager();  // pulsing obstacles share one scale clock per level
 
   Manager<CharacterManager>("CharacterManager")->CharacterTemplate =
       engine::Resources::Load<engine::Template>(CharacterPaths::kCharacter);
