@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/content/CameraContent.h"
 #include "game/content/PrimitivePart.h"
 #include "game/core/AnimationCurveAsset.h"
-#include "game/gameplay/NewCameraConfig.h"
 #include "game/gameplay/Path.h"
 #include "game/gameplay/StateTrigger.h"
 #include "game/gameplay/ZiplineStateTrigger.h"
@@ -142,19 +142,13 @@ void RegisterMotionContent() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  RegisterCameraContent();  // the ride's camera preset is a camera data asset
   for (const Paint& p : kPaints) RegisterColorMaterial(p.path, p.name, p.color);
   Resources::RegisterTemplate(P::kBeam, BuildBeam);
   Resources::RegisterTemplate(P::kIce, BuildIce);
   Resources::RegisterTemplate(P::kRoller, BuildRoller);
   Resources::RegisterTemplate(P::kSplitRails, BuildSplitRails);
   Resources::RegisterTemplate(P::kZipline, BuildZipline);
-  Resources::RegisterAsset<NewCameraConfig>(P::kZiplineCamera, [] {
-    auto preset = std::make_unique<NewCameraConfig>();
-    preset->positionOffset = {true, {0, 2.5f, -7}};
-    preset->followSpeed = {true, 0.15f};
-    preset->transitionDuration = 0.5f;
-    return preset;
-  });
   Resources::RegisterAsset<AnimationCurveAsset>(P::kPolishCurve, [] {
     auto curve = std::make_unique<AnimationCurveAsset>();
     curve->Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);

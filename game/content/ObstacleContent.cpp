@@ -364,13 +364,6 @@ void RegisterAssets() {
     for (const DoorPaint& p : kDoorPaints) table->colors.push_back(Resources::Load<DoorColor>(std::string("Doors/") + p.name));
     return table;
   });
-  Resources::RegisterAsset<NewCameraConfig>(P::kJumpCamera, [] {
-    auto preset = std::make_unique<NewCameraConfig>();
-    preset->positionOffset = {true, {0, 1.82f, -6.5f}};
-    preset->followSpeed = {true, 0.2f};
-    preset->transitionDuration = 0.4f;
-    return preset;
-  });
   Resources::RegisterAsset<AnimationCurveAsset>(P::kSeesawCurve, [] {
     auto curve = std::make_unique<AnimationCurveAsset>();
     curve->Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
@@ -384,6 +377,7 @@ void RegisterObstacleContent() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  RegisterCameraContent();  // the jump's camera preset is a camera data asset
   RegisterAssets();
   Resources::RegisterTemplate(P::kSlider, BuildSlider);
   Resources::RegisterTemplate(P::kTurntable, BuildTurntable);
