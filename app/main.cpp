@@ -6,9 +6,9 @@
 #include "engine/window/RunOptions.h"
 #include "engine/window/Runner.h"
 #include "engine/window/UiPainter.h"
-#include "game/content/GameScene.h"
 #include "game/content/LevelEventPrinter.h"
 #include "game/content/RemoteDefaults.h"
+#include "game/content/SplashContent.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   hooks.build = [argc, argv, headless](engine::World& world) {
     pruxa::ApplyRemoteConfigArgs(argc, argv);  // the built-in defaults, then --remote-config
     if (headless) pruxa::PrintLevelEvents();
-    pruxa::BuildGameWorld(world);
+    pruxa::StartWithSplash(world);  // the splash loads the game scene
   };
   hooks.decorate = [](engine::Window& window) { engine::AddUiPainter(window); };
   return engine::Runner::Run(*options, hooks, std::cout, std::cerr);

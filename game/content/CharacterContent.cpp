@@ -35,6 +35,7 @@
 #include "game/gameplay/LockedTouchInputModule.h"
 #include "game/gameplay/ModelHeightController.h"
 #include "game/gameplay/PathFollower.h"
+#include "game/gameplay/PetTarget.h"
 #include "game/gameplay/Ragdoll.h"
 #include "game/gameplay/RollerBehavior.h"
 #include "game/gameplay/SplitBehavior.h"
@@ -243,6 +244,9 @@ void BuildCharacter(GameObject& root) {
   GameObject* pet = GameObject::Create("PetParent", root.transform());
   pet->transform()->SetLocalPosition({0.45f, 0.9f, 0});
   runner->PetParent = pet->transform();
+  GameObject* petTarget = GameObject::Create("PetTarget", root.transform());
+  petTarget->transform()->SetLocalPosition({0.8f, -0.5f, 0.8f});  // at her feet, beside and ahead of her
+  petTarget->AddComponent<PetTarget>();
 
   root.AddComponent<HeelController>();
   root.AddComponent<HeelBreaker>();  // before the model height: the model reads the reduced stack on a step

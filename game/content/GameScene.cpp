@@ -1,4 +1,5 @@
 #include "game/core/CrownManager.h"
+#include "game/core/DebugConsoleController.h"
 #include "game/core/KeyManager.h"
 #include "game/core/TicketManager.h"
 #include "game/gameplay/FinishManager.h"
@@ -38,7 +39,9 @@
 #include "game/economy/InGameRewardManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/gameplay/CharacterManager.h"
+#include "game/gameplay/PetGemStateManager.h"
 #include "game/gameplay/PetManager.h"
+#include "game/gameplay/PetOfferManager.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/DdaSystemManager.h"
 #include "game/modes/EndlessManager.h"
@@ -50,6 +53,7 @@
 #include "game/services/OptimizationManager.h"
 #include "game/services/RegisterConsoleActions.h"
 #include "game/services/ParticleManager.h"
+#include "game/services/PlayerInfoManager.h"
 #include "game/services/SoundManager.h"
 #include "game/services/StoreReviewManager.h"
 
@@ -113,6 +117,8 @@ void BuildGameWorld(engine::World& world) {
   Manager<NotificationPromptManager>("NotificationPromptManager", services->transform());
   Manager<OptimizationManager>("OptimizationManager", services->transform());
   Manager<RegisterConsoleActions>("RegisterConsoleActions", services->transform());
+  Manager<DebugConsoleController>("DebugConsoleController", services->transform());
+  Manager<PlayerInfoManager>("PlayerInfoManager", services->transform());
   Manager<AdManager>("AdManager", services->transform());
   Manager<AdUtility>("AdUtility", services->transform());
 
@@ -140,6 +146,8 @@ void BuildGameWorld(engine::World& world) {
   Manager<CharacterManager>("CharacterManager")->CharacterTemplate =
       engine::Resources::Load<engine::Template>(CharacterPaths::kCharacter);
   Manager<PetManager>("PetManager");
+  Manager<PetOfferManager>("PetOfferManager");
+  Manager<PetGemStateManager>("PetGemStateManager");
   Manager<ProgressionManager>("ProgressionManager");
 
   GameObject* wallets = GameObject::Create("Wallets");

@@ -14,10 +14,12 @@
 #include "engine/render/Primitive.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/CameraContent.h"
+#include "game/content/EffectsContent.h"
 #include "game/content/FinishContent.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/MotionContent.h"
 #include "game/content/ObstacleContent.h"
+#include "game/content/PetContent.h"
 #include "game/content/RunwayContent.h"
 #include "game/content/RunwayLayers.h"
 #include "game/core/EnvironmentManager.h"
@@ -276,6 +278,12 @@ const std::vector<LevelPart>& LevelParts() {
       {ObjectType::Obstacle, 70, MotionPaths::kBeam},          {ObjectType::Obstacle, 71, MotionPaths::kIce},
       {ObjectType::Obstacle, 72, MotionPaths::kRoller},        {ObjectType::Obstacle, 73, MotionPaths::kSplitRails},
       {ObjectType::Obstacle, 74, MotionPaths::kZipline},
+      {ObjectType::Collectable, 80, EffectsPaths::kMagnet},    {ObjectType::Obstacle, 81, EffectsPaths::kFailZone},
+      {ObjectType::Obstacle, 82, EffectsPaths::kGrindPad},     {ObjectType::Obstacle, 83, EffectsPaths::kBarrier},
+      {ObjectType::Obstacle, 84, EffectsPaths::kPusher},       {ObjectType::Obstacle, 85, EffectsPaths::kCornerLeft},
+      {ObjectType::Obstacle, 86, EffectsPaths::kCornerRight},  {ObjectType::Obstacle, 87, EffectsPaths::kBridge},
+      {ObjectType::Obstacle, 88, EffectsPaths::kSplitRoad},    {ObjectType::Obstacle, 89, EffectsPaths::kCheckpoint},
+      {ObjectType::Collectable, 10, PetPaths::kCollectablePet}, {ObjectType::Collectable, 11, PetPaths::kPetGem},
   };
   return parts;
 }
@@ -320,6 +328,8 @@ void RegisterLevelContent() {
   RegisterRunwayContent();
   RegisterObstacleContent();
   RegisterMotionContent();
+  RegisterEffectsContent();
+  RegisterPetContent();
 }
 
 std::vector<SerializedObjectPoolManager::SerializedObjectPool> LevelPoolTables(engine::Transform& poolRoot) {

@@ -17,9 +17,10 @@ void AddPickupSensors(engine::GameObject& character) {
     engine::Log::Error("The character has no sensor boxes; pickups and level objects will not react", character.Name());
     return;
   }
-  interactor->gameObject()->AddComponent<Interactor>();
+  // A second sensor component on the same box would tell every level object twice per entry.
+  if (!interactor->gameObject()->GetComponent<Interactor>()) interactor->gameObject()->AddComponent<Interactor>();
   engine::GameObject& box = *collector->gameObject();
-  box.AddComponent<Collector>();
+  if (!box.GetComponent<Collector>()) box.AddComponent<Collector>();
 
   auto* sizing = character.AddComponent<CollectorColliderController>();
   auto* normal = box.GetComponent<engine::BoxCollider>();

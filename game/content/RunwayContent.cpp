@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/RunwayLayers.h"
+#include "game/gameplay/WallObstacle.h"
 
 namespace pruxa {
 
@@ -41,6 +42,7 @@ void BuildWall(GameObject& root, int height) {
   box->SetCenter({0, h / 2, 0});
   box->SetSize({RunwayPaths::kWidth, h, 0.3f});
   box->SetIsTrigger(true);
+  root.AddComponent<WallObstacle>()->height = height;  // she walks through the glass at the cost of its height in heels
 }
 
 }  // namespace

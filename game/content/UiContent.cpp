@@ -19,13 +19,18 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/content/ChestContent.h"
 #include "game/content/ParticleContent.h"
+#include "game/content/PetOfferContent.h"
+#include "game/content/PopupContent.h"
 #include "game/content/ScreenContent.h"
+#include "game/content/SettingsContent.h"
 #include "game/services/ParticleSpawner.h"
 #include "game/ui/ConfettiUiController.h"
 #include "game/ui/DirectSalesConfettiController.h"
 #include "game/ui/HoveringTextCanvasController.h"
 #include "game/ui/LanguagePageCanvas.h"
+#include "game/ui/MagnetUIController.h"
 #include "game/ui/TopBarResourceItem.h"
 #include "game/ui/TopBarUiController.h"
 #include "game/ui/UiDataSource.h"
@@ -136,6 +141,14 @@ void BuildTopBar(GameObject& root) {
   GameObject* magnet = Child("Magnet", root.transform());
   Place(*magnet, {0, 1}, {0, 1}, {0, 1}, {24, -180}, {90, 90});
   magnet->AddComponent<engine::Image>()->SetColor(Color(0.9f, 0.2f, 0.25f, 1));
+  // The countdown: a radial fill over the icon that empties as the magnet's time runs out.
+  GameObject* fill = Child("Countdown", magnet->transform());
+  Place(*fill, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* fillImage = fill->AddComponent<engine::Image>();
+  fillImage->SetColor(Color(1, 1, 1, 0.55f));
+  fillImage->SetType(engine::ImageType::Filled);
+  fillImage->SetFillMethod(engine::FillMethod::Radial360);
+  magnet->AddComponent<MagnetUIController>()->filledImage = fillImage;
   magnet->SetActive(false);
 
   GameObject* notice = Child("QualityNotif", root.transform());
@@ -269,7 +282,11 @@ void RegisterUiContent() {
   RegisterUiTemplate(UiPaths::kHoveringText, BuildHoveringText);
   RegisterUiTemplate(UiPaths::kConfetti, BuildConfetti);
   RegisterScreenContent();
+  RegisterChestContent();
+  RegisterSettingsContent();
   RegisterUiTemplate(UiPaths::kLanguagePage, BuildLanguagePage);
+  RegisterPopupContent();
+  RegisterPetOfferContent();
 }
 
 UiLocator* BuildUiLocator() {

@@ -15,7 +15,9 @@
 #include "game/core/SerializedObjectPoolManager.h"
 #include "game/economy/InventoryUtility.h"
 #include "game/gameplay/HeelPart.h"
+#include "game/gameplay/InGameCollectablePet.h"
 #include "game/gameplay/InGameJewel.h"
+#include "game/gameplay/PetOfferManager.h"
 #include "game/core/KeyManager.h"
 #include "game/core/TicketManager.h"
 #include "game/gameplay/Key.h"
@@ -177,6 +179,9 @@ void MapManager::UpdateMap(const UserActiveGameState& state, bool /*updateInGame
     Log::Error(engine::Format("CheckJewelCollectable Failed Level:{0}", game ? game->GetLoopedLevel() : 0));
     Log::Exception(e);
   }
+  // A refreshed map asks again whether its collectable pet is still on offer.
+  if (map.GetComponentInChildren<InGameCollectablePet>(true))
+    if (PetOfferManager* offers = PetOfferManager::Instance.Get()) offers->CheckCollectablePet();
 }
 
 int MapManager::GetLevelHeelCount() {

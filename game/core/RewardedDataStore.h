@@ -29,6 +29,12 @@ class RewardedDataStore : public engine::Component {
   ItemId GetItemId() const {
     return remoteRewardedList_.Items.empty() ? ItemId::EMPTY : remoteRewardedList_.Items[0].itemId;
   }
+  // Whether any queue entry unlocks that item.
+  bool IsItemRewarded(ItemId id) const {
+    for (const RewardedItem& item : remoteRewardedList_.Items)
+      if (item.itemId == id) return true;
+    return false;
+  }
   void SetRewardedItemAsShown() {}
   void IncreaseActiveRewardedIndex() { ++activeIndex_; }
   int ActiveIndex() const { return activeIndex_; }

@@ -21,14 +21,21 @@ class InGameRewardManager : public engine::Component {
   bool Initialized() const { return initialized_; }
   bool IsLevelInGameRewarded(int level) const;
   bool ShouldShowOffer() const { return shouldOfferPet_ || isHeelOfferActive; }
-  // The heel and pet offer screens do not exist yet: the completion action runs at once.
-  void ShowOffer(const std::function<void()>& onComplete) {
-    if (onComplete) onComplete();
+  // The collectable pet touched in this level, offered after it.
+  void OnPetCollected(ItemId itemId) {
+    currentPet_ = itemId;
+    shouldOfferPet_ = true;
   }
+  ItemId CurrentPet() const { return currentPet_; }
+  bool ShouldOfferPet() const { return shouldOfferPet_; }
+  // The pet offer when one is due, then `onComplete` (the heel and jewel offer screens do not exist yet). A pet
+  // that is missing, or not priced in videos, is skipped with an error so the chain always goes on.
+  void ShowOffer(const std::function<void()>& onComplete);
 
  private:
   bool initialized_ = false;
   bool shouldOfferPet_ = false;
+  ItemId currentPet_ = ItemId::DefaultPet;
 };
 
 }  // namespace pruxa

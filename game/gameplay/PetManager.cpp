@@ -1,21 +1,47 @@
 #include "game/gameplay/PetManager.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "game/content/RunwayLayers.h"
 #include "game/core/RemoteConfigUtility.h"
-#include "game/core/SceneSingleton.h"
+#include "game/economy/InventoryUtility.h"
+#include "game/gameplay/CharacterManager.h"
 
 namespace pruxa {
 
-void PetManager::Awake() { ClaimInstance(this, Instance); }
-
-bool PetManager::PetsEnabled() {
-  return RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::PETS_ENABLED, false, true);
+void PetManager::Awake() {
+  Instance = this;
+  petsEnabled_ = RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::PETS_ENABLED, true, true);
+  engine::Physics::IgnoreLayerCollision(kPetLayer, RunwayLayers::kCharacter);
 }
 
-void PetManager::SpawnPet(const UserActiveGameState& state) {
-  pet_ = ItemId::DefaultPet;
-  if (!PetsEnabled()) return;
-  for (const ItemInfo& info : state.itemInfoList)
-    if (info.itemType == ItemType::PET) pet_ = info.itemId;
+bool PetManager::ArePetsEnabled() {
+  if (PetManager* manager = Instance.Get()) return manager->PetsEnabled();
+  return RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::PETS_ENABLED, true, true);
+}
+
+void PetManager::SpawnPet(const UserActiveGameState& shopState) {
+  if (!petsEnabled_) return;
+  UserActiveGameState state = shopState;
+  const ItemInfo* entry = InventoryUtility::GetItemTypeState(state, ItemType::PET);
+  DeletePet();
+  if (!entry || entry->itemId == ItemId::DefaultPet) return;
+  const engine::Template* tpl = Template.Get();
+  if (!tpl) return;  // the reference has logged the missing path
+  engine::GameObject* copy = engine::Instantiate(*tpl);
+  pet_ = copy->GetComponent<PetController>();
+  if (!pet_) return;
+  CharacterManager* characters = CharacterManager::Instance.Get();
+  pet_->InitializeCharacter(characters ? characters->CurrentCharacter() : nullptr);
+  UpdatePetExtensions(*pet_, entry->itemId);
+}
+
+void PetManager::DeletePet() {
+  PetController* pet = pet_.Get();
+  pet_ = nullptr;
+  if (!pet) return;
+  pet->DeinitializeCharacter();
+  engine::Destroy(*pet->gameObject());
 }
 
 }  // namespace pruxa

@@ -3,6 +3,7 @@
 #include "engine/core/Statics.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/services/TapticVurn.h"
+#include "game/ui/VersionStamp.h"
 
 namespace pruxa {
 
@@ -13,6 +14,7 @@ engine::StaticReset reset([] {
 }
 
 void SettingsManager::InitializeValue() {
+  VersionStamp::Initialize();
   HapticOn = VurnPrefAdapter::GetInt(Haptic, 1) == 1;
   SoundOn = VurnPrefAdapter::GetInt(Sound, 1) == 1;
   MusicOn = VurnPrefAdapter::GetInt(Music, 1) == 1;

@@ -1,5 +1,8 @@
 #include "game/ui/LanguagePageCanvas.h"
 
+#include "game/ui/SettingsUiController.h"
+#include "game/ui/UiLocator.h"
+
 namespace pruxa {
 
 void LanguagePageCanvas::Show() {
@@ -7,9 +10,10 @@ void LanguagePageCanvas::Show() {
   UiController::Show();
 }
 
-// The settings screen's language label follows once that screen exists.
+// The settings screen's language label follows; closing the page never makes that screen.
 void LanguagePageCanvas::Hide() {
   if (pruxa::LanguagePageController* list = LanguagePageController.Get()) list->CloseLanguagePage();
+  UiLocator::HideUi<SettingsUiController>([](SettingsUiController& settings) { settings.SetLanguageText(); });
   UiController::Hide();
 }
 

@@ -8,9 +8,13 @@
 #include "game/core/TicketManager.h"
 #include "game/core/VurnGameManager.h"
 #include "game/economy/InventoryUtility.h"
+#include "game/gameplay/PetOfferManager.h"
 #include "game/modes/FashionLeagueManager.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/LocalizationHelper.h"
+#include "game/ui/MagnetUIController.h"
+#include "game/ui/SettingsUiController.h"
+#include "game/ui/UiLocator.h"
 
 namespace pruxa {
 
@@ -91,7 +95,7 @@ void TopBarUiController::OnLevelFail() { ClearInGameResources(0); }
 
 void TopBarUiController::OnSettingsButton() {
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(AudioType::Button);
-  // The settings screen comes with its own screen; until then the tap only sounds.
+  if (auto* settings = UiLocator::GetUi<SettingsUiController>()) settings->Show();
 }
 
 void TopBarUiController::SetLevelTextActivity(bool isActive) {
@@ -146,7 +150,9 @@ void TopBarUiController::SetInGameResources(bool isInGame) {
   }
   if (isInGame) {
     SetShown(PlayerGemResource, true);
-    SetShown(PetGemResource, InventoryUtility::IsPetSelected());
+    PetOfferManager* petOffers = PetOfferManager::Instance.Get();
+    SetShown(PetGemResource, InventoryUtility::IsPetSelected() ||
+                                 (petOffers && game && petOffers->IsPetOfferLevel(game->GetLevelIndex() + 1)));
     SetShown(TicketResource, FashionLeagueManager::IsActive() && !(game && game->IsFashionWeekLevel()));
   } else {
     SetShown(PlayerGemResource, false);
@@ -211,7 +217,12 @@ void TopBarUiController::SetTicketActivity(bool isActive) {
 }
 
 void TopBarUiController::SetMagnet(bool isActive) {
-  if (engine::GameObject* magnet = magnetUI.Get()) magnet->SetActive(isActive);
+  engine::GameObject* magnet = magnetUI.Get();
+  if (!magnet) return;
+  if (auto* ui = magnet->GetComponent<MagnetUIController>())
+    isActive ? ui->Show() : ui->Hide();
+  else
+    magnet->SetActive(isActive);
 }
 
 void TopBarUiController::SetQualityNotif() {

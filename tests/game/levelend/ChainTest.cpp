@@ -281,7 +281,7 @@ TEST_F(LevelEndTest, AChallengeFailedTwiceOffersTheSecondChanceOnce) {
 }
 
 TEST_F(LevelEndTest, ThreeKeysStaySavedUntilTheChestRoomOpens) {
-  Boot();
+  Boot({"ChestUnlockController"});
   VurnPrefAdapter::SetInt(KeyManager::KeyPrefName, 3);
   KeyManager::Instance->Awake();
   TapToStart();

@@ -142,7 +142,7 @@ TEST_F(LevelEndTest, TwoSavedKeysAndTheLevelsKeyOpenTheChestOnce) {
   Boot();
   VurnPrefAdapter::SetInt(KeyManager::KeyPrefName, 2);
   KeyManager::Instance->Awake();
-  auto* counter = AddScreen<ChestInGameUIController>();
+  auto* counter = UiLocator::GetUi<ChestInGameUIController>();
   Game().JumpToLevel(10);
   TapToStart();
   KeyManager::Instance->OnKeyCollected();

@@ -52,8 +52,8 @@ TEST(RunwayLevel, AShippedLevelWithStepsIsPlayedThroughWithTheHeelsItHands) {
   ASSERT_TRUE(s.hw.StepUntil([&] { return s.Position().z > 78 || !s.game->IsPlaying; }, 900));
   EXPECT_EQ(fails.fails, 0);
   EXPECT_EQ(s.Heels()->CollectCounter, 4);
-  EXPECT_EQ(s.Heels()->LoseCounter, 3);
-  EXPECT_EQ(s.Heels()->Height, 1);
+  EXPECT_EQ(s.Heels()->LoseCounter, 4) << "the wall of one costs a heel";
+  EXPECT_EQ(s.Heels()->Height, 0);
 }
 
 }  // namespace

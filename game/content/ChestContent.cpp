@@ -1,0 +1,130 @@
+#include "game/content/ChestContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/content/ScreenParts.h"
+#include "game/ui/ChestGridPart.h"
+#include "game/ui/ChestInGameUIController.h"
+#include "game/ui/ChestUnlockController.h"
+#include "game/ui/InfinityRotate.h"
+#include "game/ui/KeyUIController.h"
+
+namespace pruxa {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using namespace screen_parts;
+
+namespace {
+
+const Color kGold{0.98f, 0.78f, 0.25f, 1.0f};
+const Color kSlot{0.3f, 0.25f, 0.32f, 0.8f};
+const Color kChest{0.62f, 0.36f, 0.2f, 1.0f};
+const Color kGem{0.35f, 0.85f, 0.95f, 1.0f};
+const Color kGlow{1.0f, 0.9f, 0.55f, 0.55f};
+
+// A key icon: the held key over an empty slot of the same size.
+KeyUIController* KeyIcon(const char* name, engine::Transform* parent, Vector2 pos) {
+  GameObject* go = Node(name, parent, {0.5f, 0.5f}, pos, {110, 110});
+  auto* key = go->AddComponent<KeyUIController>();
+  GameObject* empty = Node("InactiveKey", go->transform(), {0.5f, 0.5f}, {0, 0}, {110, 110});
+  Fill(*empty, kSlot);
+  GameObject* held = Node("ActiveKey", go->transform(), {0.5f, 0.5f}, {0, 0}, {110, 110});
+  Fill(*held, kGold);
+  key->ActiveKeyImage = held;
+  key->InactiveKeyImage = empty;
+  return key;
+}
+
+void Chest(engine::Transform* grid, int index) {
+  const Vector2 pos{(index % 3 - 1) * 310.0f, -(index / 3) * 290.0f};
+  GameObject* go = Node("Chest", grid, {0.5f, 1}, pos + Vector2(0, -130), {280, 260});
+  auto* chest = go->AddComponent<ChestGridPart>();
+  chest->BackgroundImage = Fill(*go, Color::White());
+  chest->Button = go->AddComponent<engine::Button>();
+  GameObject* picture = Node("ChestImage", go->transform(), {0.5f, 0.5f}, {0, 0}, {200, 170});
+  chest->ChestImage = Fill(*picture, kChest);
+  GameObject* gem = Node("GemImage", go->transform(), {0.5f, 0.5f}, {0, 40}, {110, 110});
+  chest->GemImage = Fill(*gem, kGem);
+  chest->GemAmount = TextNode("GemAmount", go->transform(), {0, -75}, {260, 80}, 60, kInk);
+  GameObject* special = Node("SpecialImage", go->transform(), {0.5f, 0.5f}, {0, 0}, {220, 220});
+  chest->SpecialImage = Fill(*special, Color::White());
+  for (GameObject* opened : {gem, chest->GemAmount->gameObject(), special}) opened->SetActive(false);
+}
+
+void BuildChestRoom(GameObject& root) {
+  ScreenRoot(root);
+  GameObject* dim = Node("Dim", root.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* dimRect = static_cast<engine::RectTransform*>(dim->transform());
+  dimRect->SetAnchors({0, 0}, {1, 1});
+  Fill(*dim, kDim);
+  engine::Transform* r = root.transform();
+  auto* room = root.AddComponent<ChestUnlockController>();
+  TextNode("Title", r, {0, 790}, {1000, 140}, 96, kGold, "OPEN THE CHESTS");
+
+  GameObject* prize = Node("BestOffer", r, {0.5f, 0.5f}, {0, 560}, {300, 300});
+  GameObject* glow = Node("Glow", prize->transform(), {0.5f, 0.5f}, {0, 0}, {300, 300});
+  Fill(*glow, kGlow);
+  room->Glow = glow->AddComponent<InfinityRotate>();
+  GameObject* picture = Node("BestOfferImage", prize->transform(), {0.5f, 0.5f}, {0, 0}, {230, 230});
+  room->BestOfferImage = Fill(*picture, Color::White());
+  GameObject* gem = Node("DefaultGem", prize->transform(), {0.5f, 0.5f}, {0, 30}, {150, 150});
+  Fill(*gem, kGem);
+  room->DefaultGem = gem;
+  room->GemText = TextNode("GemText", gem->transform(), {0, -115}, {300, 80}, 66, Color::White());
+
+  GameObject* keys = Node("Keys", r, {0.5f, 0.5f}, {0, 335}, {420, 120});
+  for (int i = 0; i < ChestUnlockController::KeysPerRound; ++i)
+    KeyIcon("Key", keys->transform(), {(i - 1) * 140.0f, 0});
+
+  GameObject* grid = Node("Chests", r, {0.5f, 0.5f}, {0, -165}, {940, 860});
+  for (int i = 0; i < ChestUnlockController::ChestCount; ++i) Chest(grid->transform(), i);
+
+  room->Claim3More = ButtonNode("Claim3More", r, {0, -690}, {700, 150}, kGreen, "CLAIM 3 MORE KEYS");
+  room->LoseIt = ButtonNode("LoseIt", r, {0, -850}, {420, 100}, kGrey, "LOSE IT");
+  room->Claim3More->gameObject()->SetActive(false);
+  room->LoseIt->gameObject()->SetActive(false);
+}
+
+// No raycaster: the counter shows over the runway and never takes a touch.
+void BuildKeyCounter(GameObject& root) {
+  auto* rootRect = static_cast<engine::RectTransform*>(root.transform());
+  rootRect->SetAnchors({0, 0}, {1, 1});
+  rootRect->SetSizeDelta({0, 0});
+  root.AddComponent<engine::Canvas>();
+  root.AddComponent<engine::CanvasGroup>();
+  auto* counter = root.AddComponent<ChestInGameUIController>();
+
+  GameObject* group = Node("VerticalGroup", root.transform(), {1, 0.62f}, {0, 0}, {210, 420});
+  auto* groupRect = static_cast<engine::RectTransform*>(group->transform());
+  groupRect->SetPivot({1, 0.5f});
+  groupRect->SetAnchoredPosition({ChestInGameUIController::HiddenX, 0});
+  Fill(*group, kTile);
+  auto* layout = group->AddComponent<engine::VerticalLayoutGroup>();
+  layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  layout->SetSpacing(20);
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  layout->SetPadding({0, 60, 0, 0});
+  counter->VerticalGroup = groupRect;
+
+  KeyUIController* key = KeyIcon("KeyTemplate", root.transform(), {0, 0});
+  key->gameObject()->SetActive(false);
+  counter->KeyTemplate = key;
+}
+
+}  // namespace
+
+void RegisterChestContent() {
+  RegisterScreen(ChestPaths::kChestRoom, BuildChestRoom);
+  RegisterScreen(ChestPaths::kKeyCounter, BuildKeyCounter);
+}
+
+}  // namespace pruxa

@@ -1,0 +1,19 @@
+#pragma once
+#include "game/gameplay/PetManager.h"
+
+namespace pruxa {
+
+// Template paths of the pet, the collectable pet and the pet-only gem.
+struct PetPaths {
+  static constexpr const char* kPet = PetManager::kPetPath;
+  static constexpr const char* kBrain = "Animators/Pet";
+  static constexpr const char* kModelAnimator = "Animators/PetModel";
+  static constexpr const char* kCollectablePet = "Level/Collectable/Pet";
+  static constexpr const char* kPetGem = "Level/Collectable/PetGem";
+};
+
+// Registers the pet (its state machine, a model per pet item), the collectable pet and the pet-only gem.
+// Safe to call again.
+void RegisterPetContent();
+
+}  // namespace pruxa

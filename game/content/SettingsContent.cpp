@@ -1,0 +1,109 @@
+#include "game/content/SettingsContent.h"
+
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/ScreenParts.h"
+#include "game/ui/ContactUsUIController.h"
+#include "game/ui/SettingButtonGroup.h"
+#include "game/ui/SettingsToggleButton.h"
+#include "game/ui/SettingsUiController.h"
+#include "game/ui/VersionStamp.h"
+
+namespace pruxa {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using namespace screen_parts;
+
+namespace {
+
+const Color kSwitchOff{0.78f, 0.75f, 0.8f, 1.0f};
+const Color kIconOff{0.55f, 0.5f, 0.58f, 1.0f};
+const Color kTrack{0.88f, 0.82f, 0.88f, 1.0f};
+
+// A labelled row with an on/off switch at its right; the switch's icon sits inside it.
+SettingButtonGroup* SwitchRow(const char* name, engine::Transform* panel, float y, const char* term) {
+  GameObject* row = Node(name, panel, {0.5f, 0.5f}, {0, y}, {760, 130});
+  TextNode("Label", row->transform(), {-170, 0}, {420, 110}, 56, kInk, term)
+      ->SetAlignment(engine::TextAnchor::MiddleLeft);
+  GameObject* switchGo = Node("Switch", row->transform(), {0.5f, 0.5f}, {250, 0}, {220, 110});
+  auto* buttonImage = Fill(*switchGo, kPink);
+  auto* button = switchGo->AddComponent<engine::Button>();
+  GameObject* icon = Node("Icon", switchGo->transform(), {0.5f, 0.5f}, {0, 0}, {80, 80});
+  auto* iconImage = Fill(*icon, Color::White());
+  iconImage->SetRaycastTarget(false);
+  auto* group = row->AddComponent<SettingButtonGroup>();
+  group->Button = button;
+  group->ButtonImage = buttonImage;
+  group->IconImage = iconImage;
+  group->ButtonOnColor = kPink;
+  group->ButtonOffColor = kSwitchOff;
+  group->IconOnColor = Color::White();
+  group->IconOffColor = kIconOff;
+  return group;
+}
+
+// The three-position quality knob on its track, with the positions named under it.
+void QualityRow(engine::Transform* panel, float y) {
+  GameObject* row = Node("Quality", panel, {0.5f, 0.5f}, {0, y}, {760, 220});
+  TextNode("Label", row->transform(), {0, 70}, {760, 80}, 56, kInk, "GRAPHICS");
+  GameObject* track = Node("Track", row->transform(), {0.5f, 0.5f}, {0, -10}, {520, 60});
+  Fill(*track, kTrack);
+  GameObject* knob = Node("Knob", track->transform(), {0.5f, 0.5f}, {0, 0}, {110, 90});
+  Fill(*knob, kPink);
+  auto* toggle = knob->AddComponent<SettingsToggleButton>();
+  toggle->Left = -200;
+  toggle->Center = 0;
+  toggle->Right = 200;
+  const struct {
+    const char* name;
+    float x;
+    const char* term;
+  } marks[] = {{"Low", -200, "LOW"}, {"Auto", 0, "AUTO"}, {"High", 200, "HIGH"}};
+  for (const auto& mark : marks)
+    TextNode(mark.name, row->transform(), {mark.x, -80}, {200, 60}, 40, kGrey, mark.term);
+}
+
+void BuildSettings(GameObject& root) {
+  ScreenRoot(root);
+  Fill(*Node("Dim", root.transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920}), kDim);
+  GameObject* panel = Node("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {900, 1500});
+  Fill(*panel, kPanel);
+  engine::Transform* p = panel->transform();
+  TextNode("Title", p, {0, 650}, {700, 120}, 76, kPink, "SETTINGS");
+  auto* close = ButtonNode("CloseButton", p, {380, 670}, {100, 100}, kPink, nullptr);
+
+  auto* controller = root.AddComponent<SettingsUiController>();
+  controller->HideButton = close;
+  controller->HapticButtonGroup = SwitchRow("Haptic", p, 470, "HAPTICS");
+  controller->SoundButtonGroup = SwitchRow("Sound", p, 320, "SOUND");
+  controller->MusicButtonGroup = SwitchRow("Music", p, 170, "MUSIC");
+  QualityRow(p, -30);
+
+  GameObject* language = Node("LanguageRow", p, {0.5f, 0.5f}, {0, -240}, {760, 130});
+  TextNode("Label", language->transform(), {-170, 0}, {420, 110}, 56, kInk, "LANGUAGE")
+      ->SetAlignment(engine::TextAnchor::MiddleLeft);
+  engine::Text* languageName = nullptr;
+  controller->LanguageButton =
+      ButtonNode("LanguageButton", language->transform(), {200, 0}, {320, 110}, kPink, nullptr, &languageName);
+  languageName->SetFontSize(44);
+  controller->LanguageText = languageName;
+
+  controller->PPButton = ButtonNode("PrivacyPolicyButton", p, {-200, -420}, {380, 110}, kGrey, "PRIVACY POLICY");
+  auto* contact = panel->AddComponent<ContactUsUIController>();
+  contact->SendButton = ButtonNode("ContactButton", p, {200, -420}, {380, 110}, kGrey, "CONTACT US");
+
+  GameObject* versions = Node("Versions", p, {0.5f, 0.5f}, {0, -600}, {760, 120});
+  auto* stamp = versions->AddComponent<VersionStamp>();
+  stamp->CurrentVersionText = TextNode("CurrentVersion", versions->transform(), {-190, 0}, {360, 80}, 40, kGrey);
+  stamp->PreviousVersionText = TextNode("PreviousVersion", versions->transform(), {190, 0}, {360, 80}, 40, kGrey);
+  controller->VersionStampComponent = stamp;
+}
+
+}  // namespace
+
+void RegisterSettingsContent() { RegisterScreen(SettingsPaths::kSettings, BuildSettings); }
+
+}  // namespace pruxa

@@ -1,0 +1,16 @@
+#include "game/gameplay/CharacterRotator.h"
+
+#include "engine/math/Quaternion.h"
+#include "game/gameplay/Interactor.h"
+
+namespace pruxa {
+
+void CharacterRotator::OnInteracted(Interactor& interactor) {
+  pruxa::CharacterController* body = interactor.CharacterController();
+  if (!body) return;
+  body->Rotate(engine::Quaternion::AngleAxis(angle, engine::Vector3::Up()));
+  const engine::Transform* p = pivot.Get() ? pivot.Get() : transform();
+  body->Bounds = CharacterBounds(*p, boundSize);
+}
+
+}  // namespace pruxa

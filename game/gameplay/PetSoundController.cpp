@@ -1,0 +1,41 @@
+#include "game/gameplay/PetSoundController.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/core/GameManager.h"
+#include "game/gameplay/PetController.h"
+#include "game/services/SoundManager.h"
+
+namespace pruxa {
+
+void PetSoundController::Awake() { petController_ = GetComponentInParent<PetController>(true); }
+
+void PetSoundController::OnEnable() { VurnGameManager::OnLevelStart.Add(this, &PetSoundController::PlaySound); }
+
+void PetSoundController::OnDisable() { VurnGameManager::OnLevelStart.Remove(this, &PetSoundController::PlaySound); }
+
+bool PetSoundController::CanPlay() const {
+  const PetController* pet = petController_.Get();
+  const GameManager* game = GameManager::Instance.Get();
+  return pet && pet->IsActive && game && game->IsPlaying;
+}
+
+void PetSoundController::Update() {
+  if (!CanPlay()) return;
+  if (!randomGenerated_) {
+    generatedTime_ = engine::Random::Range(5, 10);
+    randomGenerated_ = true;
+  }
+  timer_ += engine::Time::DeltaTime();
+  if (timer_ < static_cast<float>(generatedTime_)) return;
+  timer_ = 0;
+  randomGenerated_ = false;
+  PlaySound();
+}
+
+void PetSoundController::PlaySound() {
+  if (!CanPlay()) return;
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySoundWithVolume(AudioType, AudioVolume);
+}
+
+}  // namespace pruxa
