@@ -61,14 +61,10 @@ namespace {
 
 constexpr float kRunwayCorridor = 3.2f;  // the runway is 4 wide; the body keeps clear of the edges
 
-struct Paint {
-  const char* path;
-  engine::Color color;
-};
 const Paint kPaints[] = {
-    {"Materials/Character/Skin", {0.96f, 0.78f, 0.66f}}, {"Materials/Character/Hair", {0.35f, 0.2f, 0.1f}},
-    {"Materials/Character/Dress", {0.85f, 0.2f, 0.45f}}, {"Materials/Character/Top", {0.98f, 0.95f, 0.96f}},
-    {"Materials/Character/Shoe", {0.1f, 0.08f, 0.1f}},   {"Materials/Character/Heel", {0.85f, 0.1f, 0.2f}},
+    {"Materials/Character/Skin", "Skin", {0.96f, 0.78f, 0.66f}},   {"Materials/Character/Hair", "Hair", {0.35f, 0.2f, 0.1f}},
+    {"Materials/Character/Dress", "Dress", {0.85f, 0.2f, 0.45f}},  {"Materials/Character/Top", "Top", {0.98f, 0.95f, 0.96f}},
+    {"Materials/Character/Shoe", "Shoe", {0.1f, 0.08f, 0.1f}},     {"Materials/Character/Heel", "Heel", {0.85f, 0.1f, 0.2f}},
 };
 
 const char kSkin[] = "Materials/Character/Skin";
@@ -285,7 +281,7 @@ void RegisterCharacterContent() {
   engine::LayerMask::SetLayerName(RunwayLayers::kStep, "Step");
   engine::LayerMask::SetLayerName(RunwayLayers::kOverpass, "Overpass");
   engine::LayerMask::SetLayerName(RunwayLayers::kCharacter, "Character");
-  for (const Paint& p : kPaints) RegisterColorMaterial(p.path, p.path + std::string("Materials/Character/").size(), p.color);
+  RegisterPaints(kPaints);
   Resources::RegisterAsset<InputModule>(CharacterPaths::kSteeringInput, [] {
     auto input = std::make_unique<LockedTouchInputModule>();
     input->SetMaxOffset(200);

@@ -29,11 +29,6 @@ namespace {
 
 constexpr float kWidth = 4;  // the runway's
 
-struct Paint {
-  const char* path;
-  const char* name;
-  Color color;
-};
 const Paint kPaints[] = {
     {"Materials/Effects/Magnet", "Magnet", {0.9f, 0.15f, 0.2f}},
     {"Materials/Effects/MagnetTip", "MagnetTip", {0.85f, 0.85f, 0.9f}},
@@ -48,14 +43,6 @@ const Paint kPaints[] = {
     {"Materials/Effects/Gate", "Gate", {0.95f, 0.85f, 0.3f}},
     {"Materials/Effects/Heart", "Heart", {1.0f, 0.35f, 0.55f}},
 };
-
-engine::BoxCollider* AddBox(GameObject& go, Vector3 center, Vector3 size, bool trigger) {
-  auto* box = go.AddComponent<engine::BoxCollider>();
-  box->SetCenter(center);
-  box->SetSize(size);
-  box->SetIsTrigger(trigger);
-  return box;
-}
 
 // A trigger child across the runway at `z` that the character's sensor meets.
 GameObject* AddGate(GameObject& root, const char* name, float z, float depth = 0.5f) {
@@ -195,7 +182,7 @@ void RegisterEffectsContent() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  for (const Paint& p : kPaints) RegisterColorMaterial(p.path, p.name, p.color);
+  RegisterPaints(kPaints);
   engine::Resources::RegisterTemplate(P::kMagnet, BuildMagnet);
   engine::Resources::RegisterTemplate(P::kFailZone, BuildFailZone);
   engine::Resources::RegisterTemplate(P::kGrindPad, BuildGrindPad);

@@ -48,12 +48,6 @@ namespace {
 constexpr float kSegmentLength = 10.0f;
 constexpr float kRunwayWidth = 4.0f;
 
-struct Paint {
-  const char* path;
-  const char* name;
-  Color color;
-};
-
 // Heels the runway pieces can show: the default heel first, each with its colour.
 struct HeelLook {
   ItemId id;
@@ -90,13 +84,6 @@ const Paint kPaints[] = {
 };
 
 std::string HeelMaterialPath(ItemId id) { return "Materials/Heel/" + std::to_string(static_cast<int>(id)); }
-
-void AddBox(GameObject& go, Vector3 center, Vector3 size, bool trigger) {
-  auto* box = go.AddComponent<engine::BoxCollider>();
-  box->SetCenter(center);
-  box->SetSize(size);
-  box->SetIsTrigger(trigger);
-}
 
 // A runway piece from z 0 to z 10: ground, two edges and a solid top at y 0.
 void BuildSegment(GameObject& root, const char* ground) {
@@ -295,7 +282,7 @@ void RegisterLevelContent() {
 
   Resources::RegisterDataType<EnvironmentSet>();
   Resources::RegisterDataType<EnvironmentList>();
-  for (const Paint& p : kPaints) RegisterColorMaterial(p.path, p.name, p.color);
+  RegisterPaints(kPaints);
   for (const HeelLook& h : kHeels)
     RegisterColorMaterial(HeelMaterialPath(h.id), "Heel " + std::to_string(static_cast<int>(h.id)), h.color);
 

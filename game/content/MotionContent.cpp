@@ -27,11 +27,6 @@ namespace {
 
 constexpr float kWidth = 4;  // the runway's
 
-struct Paint {
-  const char* path;
-  const char* name;
-  Color color;
-};
 const Paint kPaints[] = {
     {"Materials/Motion/Beam", "Beam", {0.55f, 0.35f, 0.2f}},     {"Materials/Motion/Ice", "Ice", {0.7f, 0.9f, 1.0f}},
     {"Materials/Motion/Rink", "Rink", {0.95f, 0.6f, 0.8f}},      {"Materials/Motion/Rail", "Rail", {0.75f, 0.78f, 0.82f}},
@@ -143,7 +138,7 @@ void RegisterMotionContent() {
   if (registered) return;
   registered = true;
   RegisterCameraContent();  // the ride's camera preset is a camera data asset
-  for (const Paint& p : kPaints) RegisterColorMaterial(p.path, p.name, p.color);
+  RegisterPaints(kPaints);
   Resources::RegisterTemplate(P::kBeam, BuildBeam);
   Resources::RegisterTemplate(P::kIce, BuildIce);
   Resources::RegisterTemplate(P::kRoller, BuildRoller);

@@ -44,11 +44,6 @@ using P = ObstaclePaths;
 
 namespace {
 
-struct Paint {
-  const char* path;
-  const char* name;
-  Color color;
-};
 const Paint kPaints[] = {
     {"Materials/Mover", "Mover", {0.95f, 0.45f, 0.15f}},   {"Materials/MoverRail", "MoverRail", {0.35f, 0.35f, 0.4f}},
     {"Materials/Turntable", "Turntable", {0.6f, 0.3f, 0.85f}}, {"Materials/Ramp", "Ramp", {0.3f, 0.75f, 0.95f}},
@@ -72,14 +67,6 @@ const DoorPaint kDoorPaints[] = {
 
 std::string DoorMaterialPath(const DoorPaint& p, bool button) {
   return std::string("Materials/Door/") + p.name + (button ? "Button" : "");
-}
-
-engine::BoxCollider* AddBox(GameObject& go, Vector3 center, Vector3 size, bool trigger) {
-  auto* box = go.AddComponent<engine::BoxCollider>();
-  box->SetCenter(center);
-  box->SetSize(size);
-  box->SetIsTrigger(trigger);
-  return box;
 }
 
 engine::Rigidbody* AddKinematicBody(GameObject& go) {
@@ -346,7 +333,7 @@ void BuildDoorPuzzle(GameObject& root) {
 }
 
 void RegisterAssets() {
-  for (const Paint& p : kPaints) RegisterColorMaterial(p.path, p.name, p.color);
+  RegisterPaints(kPaints);
   RegisterColorMaterial(P::kPulseMaterial, "PulsingObstacle", {0.9f, 0.2f, 0.45f});
   for (const DoorPaint& p : kDoorPaints) {
     RegisterColorMaterial(DoorMaterialPath(p, false), std::string("Door") + p.name, p.door);
