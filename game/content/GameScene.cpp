@@ -32,6 +32,7 @@
 #include "game/core/MapManager.h"
 #include "game/core/ProgressionManager.h"
 #include "game/core/RewardedDataStore.h"
+#include "game/ui/ProgressBarManager.h"
 #include "game/core/SerializedObjectPoolManager.h"
 #include "game/economy/BundleOfferManager.h"
 #include "game/economy/CollectableOfferManager.h"
@@ -161,6 +162,7 @@ void BuildGameWorld(engine::World& world) {
   // Screens without a template yet are found nowhere, and the level-end chains skip them.
   BuildUiLocator();
   Manager<IntroManager>("IntroManager");  // its menu screen comes from the screen table at start-up
+  Manager<ProgressBarManager>("ProgressBarManager");
 
   GameObject* flow = GameObject::Create("GameFlow");
   auto* levelData = Manager<LevelDataStore>("LevelDataStore", flow->transform());
@@ -176,8 +178,9 @@ void BuildGameWorld(engine::World& world) {
   game->keyDataStore = keys;
   game->chestDataStore = chests;
   game->DefaultParent = defaultParent->transform();
-  // The built-in unlock queue's head: item 105 over five levels.
-  game->RewardedList.Items = {{static_cast<ItemId>(105), 5}};
+  // The built-in unlock queue, used when the remote order does not parse.
+  std::string unused;
+  game->RewardedList = *RewardedDataStore::ParseOrder(RewardedDataStore::DefaultRewardedData, unused);
 
   world.EndBuild();
   // The one screen visible from the start.

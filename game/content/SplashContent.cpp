@@ -8,6 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/GameScene.h"
 #include "game/content/ScreenParts.h"
+#include "game/core/App.h"
+#include "game/core/Quilm.h"
+#include "game/core/VurnGameManager.h"
+#include "game/core/QuilmCore.h"
 #include "game/core/QuilmUI.h"
 #include "game/ui/DevBuildUIController.h"
 #include "game/ui/SplashScreenController.h"
@@ -21,11 +25,38 @@ using namespace screen_parts;
 static_assert(SceneIndex::kSplash == QuilmUI::kSplashSceneIndex);
 static_assert(SceneIndex::kGame == SplashScreenController::kGameSceneIndex);
 
-void StartWithSplash(engine::World& world) {
+void StartGame(engine::World& world) {
   world.MakeCurrent();
+  engine::SceneManager::Register(SceneIndex::kLoader, "Loader", BuildLoaderScene);
   engine::SceneManager::Register(SceneIndex::kSplash, "Splash", BuildSplashScene);
-  engine::SceneManager::Register(SceneIndex::kGame, "Game", [] { BuildGameWorld(*engine::World::Current()); });
-  engine::SceneManager::LoadScene(SceneIndex::kSplash);
+  engine::SceneManager::Register(SceneIndex::kGame, "Game", [] {
+    BuildGameWorld(*engine::World::Current());
+    GameObject::Create("App")->AddComponent<App>();
+  });
+  engine::SceneManager::LoadScene(SceneIndex::kLoader);
+}
+
+void BuildProgramWorld(engine::World& world) {
+  world.MakeCurrent();
+  GameObject::Create("Quilm")->AddComponent<QuilmCore>();
+  Quilm::Init(false, true);
+  BuildGameWorld(world);
+  GameObject::Create("App")->AddComponent<App>();
+}
+
+void BuildLoaderScene() {
+  GameObject::Create("Quilm")->AddComponent<QuilmCore>();
+  GameObject* root = GameObject::CreateUi("Loader");
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->SetMode(engine::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080, 1920});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  canvas->Fit();
+  GameObject* loader = Node("LoaderScreen", root->transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+  Fill(*loader, kPanel);
+  loader->SetActive(false);
+  root->AddComponent<QuilmUI>()->Loader = loader;
 }
 
 void BuildSplashScene() {

@@ -7,13 +7,21 @@ class World;
 namespace pruxa {
 
 namespace SceneIndex {
+inline constexpr int kLoader = 0;
 inline constexpr int kSplash = 1;
 inline constexpr int kGame = 2;
 }  // namespace SceneIndex
 
-// Registers the splash and the game scene by their build indices and opens the splash in `world` (made
-// current) at the end of this frame; the splash then loads the game scene.
-void StartWithSplash(engine::World& world);
+// Registers the loader, the splash and the game scene by their build indices and opens the loader in `world`
+// (made current) at the end of this frame: the loader starts the analytics client and opens the splash once its
+// first exchange is over, the splash loads the game scene, and the game scene carries the bootstrap `App`.
+void StartGame(engine::World& world);
+// The game scene as the program opens it today: the analytics client (opened at once), the game world and its
+// bootstrap `App`, built straight into `world`; the loader and splash scenes wait for a fix of the top bar's
+// drawing after a scene hand-over in the window.
+void BuildProgramWorld(engine::World& world);
+// The loader: the analytics client (kept across scenes) and its loader screen.
+void BuildLoaderScene();
 // The splash: title, campaign logo and load slider on a full-screen canvas; it loads the game scene.
 void BuildSplashScene();
 

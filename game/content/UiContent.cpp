@@ -19,12 +19,16 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/content/ChallengeContent.h"
 #include "game/content/ChestContent.h"
+#include "game/content/HintsContent.h"
 #include "game/content/ParticleContent.h"
 #include "game/content/PetOfferContent.h"
+#include "game/content/OfferContent.h"
 #include "game/content/PopupContent.h"
 #include "game/content/ScreenContent.h"
 #include "game/content/SettingsContent.h"
+#include "game/content/UnlockContent.h"
 #include "game/services/ParticleSpawner.h"
 #include "game/ui/ConfettiUiController.h"
 #include "game/ui/DirectSalesConfettiController.h"
@@ -287,6 +291,10 @@ void RegisterUiContent() {
   RegisterUiTemplate(UiPaths::kLanguagePage, BuildLanguagePage);
   RegisterPopupContent();
   RegisterPetOfferContent();
+  RegisterOfferContent();
+  RegisterHintsContent();
+  RegisterChallengeContent();
+  RegisterUnlockContent();
 }
 
 UiLocator* BuildUiLocator() {

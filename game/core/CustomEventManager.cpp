@@ -4,28 +4,24 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/RemoteConfigUtility.h"
-#include "game/core/RemoteIntList.h"
+#include "engine/storage/JsonUtility.h"
+#include "game/core/CustomEventDataStore.h"
 #include "game/core/VurnPrefAdapter.h"
+#include "game/economy/DSFashionWeekController.h"
+#include "game/modes/FashionWeekManager.h"
+#include "game/services/SoundManager.h"
 
 namespace pruxa {
 
 void CustomEventManager::InitializeRemoteData(RemoteKey levelOrderRemoteKey, RemoteKey unlockLevelRemoteKey) {
-  auto& remote = RemoteConfigUtility::GetInstance();
-  RemoteCustomEventUnlockLevelList = OriginalLevelUnlockList;
-  if (std::string text = remote.GetRemoteWithKey(unlockLevelRemoteKey, "", true); !text.empty())
-    RemoteIntList::Apply(text, 0, RemoteCustomEventUnlockLevelList, "Challenge Level");
-  std::vector<int> order = OriginalLevelOrder;
-  if (std::string text = remote.GetRemoteWithKey(levelOrderRemoteKey, "", true); !text.empty())
-    RemoteIntList::Apply(text, 1, order, "CustomEvent Level Order");
+  RemoteCustomEventUnlockLevelList =
+      CustomEventDataStore::InitializeEventUnlockLevels(unlockLevelRemoteKey, OriginalLevelUnlockList);
+  const std::vector<int> order = CustomEventDataStore::InitializeEventLevelOrders(levelOrderRemoteKey, OriginalLevelOrder);
 
   RemoteCustomEventData.clear();
-  const int count = static_cast<int>(EventList.List.size());
-  for (size_t i = 0; i < order.size() && i < EventList.List.size(); ++i) {
-    // An order entry of 0 or less names no special level: it is dropped.
-    if (order[i] < 0) continue;
-    RemoteCustomEventData.push_back(EventList.List[order[i] % count]);
-  }
+  const size_t count = EventList.List.size();
+  for (size_t i = 0; i < order.size() && i < count; ++i)
+    RemoteCustomEventData.push_back(EventList.List[static_cast<size_t>(order[i]) % count]);
   const size_t n = std::min(RemoteCustomEventData.size(), RemoteCustomEventUnlockLevelList.size());
   RemoteCustomEventData.resize(n);
   RemoteCustomEventUnlockLevelList.resize(n);
@@ -65,15 +61,18 @@ void CustomEventManager::LoadProgressData() {
 }
 
 void CustomEventManager::SaveData() {
-  nlohmann::json list = nlohmann::json::array();
-  for (const auto& r : CustomEventProgressList)
-    list.push_back({{"UnlockLevel", r->UnlockLevel}, {"State", static_cast<int>(r->State)}, {"Name", r->Name}});
-  VurnPrefAdapter::SetString(CustomEventProgressPrefName, nlohmann::json{{"List", list}}.dump());
+  pruxa::CustomEventProgressList document;
+  for (const auto& r : CustomEventProgressList) document.List.push_back(*r);  // the base fields only
+  VurnPrefAdapter::SetString(CustomEventProgressPrefName, engine::JsonUtility::ToJson(document));
   VurnPrefAdapter::SetInt(CustomEventPrefName, index_);
 }
 
 void CustomEventManager::UpdateData(bool isSuccess) {
   CustomEventProgress* active = ActiveCustomEventProgress;
+  if (active && active == DSFashionWeekController::GetFashionWeekProgress()) {
+    DSFashionWeekController::DisableButton();
+    return;
+  }
   if (!active) return;
   CustomEventProgress* target = nullptr;
   // With repeated unlock levels the first match could be another record: the active one is marked itself.
@@ -83,7 +82,14 @@ void CustomEventManager::UpdateData(bool isSuccess) {
     if (CustomEventProgressList[i]->UnlockLevel == active->UnlockLevel) target = CustomEventProgressList[i].get();
   if (!target) return;
   target->State = isSuccess ? CustomEventState::Completed : CustomEventState::Failed;
+  if (isSuccess && SoundManager::Instance) SoundManager::Instance->PlaySound(AudioType::LevelWin);
   SaveData();
+}
+
+int CustomEventManager::GetLastMatchToShow() const {
+  for (size_t i = 0; i < CustomEventProgressList.size(); ++i)
+    if (CustomEventProgressList[i]->State == CustomEventState::NotStarted) return static_cast<int>(i);
+  return CustomEventProgressList.empty() ? 0 : static_cast<int>(CustomEventProgressList.size()) - 1;
 }
 
 int CustomEventManager::GetLastMatch(CustomEventState state) const {

@@ -14,7 +14,7 @@ namespace pruxa {
 class CustomEventManager : public engine::Component {
  public:
   CustomEventListSo EventList;  // editor data
-  std::vector<std::shared_ptr<CustomEventProgress>> CustomEventProgressList;
+  std::vector<std::shared_ptr<CustomEventProgress>> CustomEventProgressList;  // the saved records, in order
   std::vector<std::shared_ptr<CustomEventSo>> RemoteCustomEventData;
   std::vector<int> RemoteCustomEventUnlockLevelList;
   CustomEventProgress* ActiveCustomEventProgress = nullptr;
@@ -32,6 +32,11 @@ class CustomEventManager : public engine::Component {
   // The last position whose state is `state`, 0 when none.
   int GetLastMatch(CustomEventState state) const;
   int GetLastFailedChallengeLevelIndex() const { return GetLastMatch(CustomEventState::Failed); }
+  // The first position not yet played; the last position when all are played.
+  int GetLastMatchToShow() const;
+  const std::vector<std::shared_ptr<CustomEventProgress>>& GetChallengeProgressList() const {
+    return CustomEventProgressList;
+  }
 
  protected:
   // Builds the progress list from the played special levels, keeping saved states by position.

@@ -35,5 +35,12 @@ class CustomEventProgress {
   std::string Photo;
   Difficulty _Difficulty = Difficulty::Easy;
 };
+ENGINE_JSON(CustomEventProgress, UnlockLevel, State, LevelData, Name, Photo, _Difficulty)
+
+// The saved progress document; only each position's State is read back.
+struct CustomEventProgressList {
+  std::vector<CustomEventProgress> List;
+};
+ENGINE_JSON(CustomEventProgressList, List)
 
 }  // namespace pruxa

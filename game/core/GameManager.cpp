@@ -457,8 +457,8 @@ void GameManager::CallLevelCompleteUi(int gemMultiplier) {
   c = LevelCompleteContext{};
   c.gemMultiplier = gemMultiplier;
   if (rewardedDataStore) {
-    c.progressionEnd = rewardedDataStore->GetProgressionEnd();
-    c.progressionBase = rewardedDataStore->GetProgressionBase();
+    c.progressionEnd = rewardedDataStore->GetRewardedProgressionEndPoint();
+    c.progressionBase = rewardedDataStore->GetRewardedProgressionBasePoint();
   }
   c.collectedGemAmount = GemManager::GetGemCacheCount();
   c.updatedGemCount = c.collectedGemAmount * gemMultiplier;

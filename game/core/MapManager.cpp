@@ -17,6 +17,7 @@
 #include "game/gameplay/HeelPart.h"
 #include "game/gameplay/InGameCollectablePet.h"
 #include "game/gameplay/InGameJewel.h"
+#include "game/gameplay/InGameReward.h"
 #include "game/gameplay/PetOfferManager.h"
 #include "game/core/KeyManager.h"
 #include "game/core/TicketManager.h"
@@ -80,6 +81,7 @@ void MapManager::SpawnMap(LevelConfig& config, const UserActiveGameState& state,
   if (KeyManager::Instance) KeyManager::Instance->SetKeyExistence(key && isHaveKey);
   if (TicketManager::Instance) TicketManager::Instance->SetTicketExistence(ticket && isHaveTicket);
   InitializeMapHeels(*currentMap_, state);
+  if (InGameReward* shoes = map.GetComponentInChildren<InGameReward>(true)) shoes->UpdateInGameReward();
   if (InGameJewel* jewel = map.GetComponentInChildren<InGameJewel>(true)) {
     if (RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::ITEM_COLLECTABLE_OFFER_ENABLE, false, true))
       jewel->UpdateJewelReward();
@@ -166,12 +168,14 @@ void MapManager::InitializeMapHeels(Transform& mapParent, const UserActiveGameSt
     wearable->CheckItemId(heel);
 }
 
-void MapManager::UpdateMap(const UserActiveGameState& state, bool /*updateInGameReward*/) {
+void MapManager::UpdateMap(const UserActiveGameState& state, bool updateInGameReward) {
   if (!LiveMap()) return;
   GameObject& map = *currentMap_->gameObject();
   const ItemId heel = WornHeel(state);
   for (ShopExtension* wearable : map.GetComponentsInChildren<ShopExtension>(true))
     if (wearable->TypeId == ItemType::HEELS) wearable->CheckItemId(heel);
+  if (updateInGameReward)
+    if (InGameReward* shoes = map.GetComponentInChildren<InGameReward>(true)) shoes->UpdateInGameReward();
   try {
     if (InGameJewel* jewel = map.GetComponentInChildren<InGameJewel>(true)) jewel->UpdateJewelReward();
   } catch (const std::exception& e) {

@@ -49,6 +49,8 @@ class MapManager : public engine::Component {
   void SetSkybox(EnvironmentSet* set);
   void SetCurrentSkybox();
   engine::Color GetCurrentColor() const;
+  // Whether levels rotate their environments (the remote switch); offer screens colour their bands by it.
+  bool ChangeEnvironment() const { return changeEnvironment_; }
   void SetGreenColor(bool active);
   void ActivateEnvironment(bool enabled);
 

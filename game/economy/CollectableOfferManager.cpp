@@ -1,11 +1,75 @@
 #include "game/economy/CollectableOfferManager.h"
 
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/text/Format.h"
+#include "game/core/GameManager.h"
 #include "game/core/SceneSingleton.h"
+#include "game/core/VurnGameManager.h"
+#include "game/economy/InventoryManager.h"
+#include "game/economy/ItemSerializable.h"
+#include "game/gameplay/CharacterManager.h"
+#include "game/ui/JewelOfferUIController.h"
+#include "game/ui/UiLocator.h"
 
 namespace pruxa {
 
 void CollectableOfferManager::Awake() { ClaimInstance(this, Instance); }
 
-bool CollectableOfferManager::IsLevelJewelRewarded(int) const { return false; }
+void CollectableOfferManager::OnEnable() {
+  GameManager::OnLevelInitialized.Add(this, &CollectableOfferManager::ResetItemCollected);
+  VurnGameManager::OnLevelFail.Add(this, &CollectableOfferManager::ResetItemCollected);
+}
+
+void CollectableOfferManager::OnDisable() {
+  GameManager::OnLevelInitialized.Remove(this, &CollectableOfferManager::ResetItemCollected);
+  VurnGameManager::OnLevelFail.Remove(this, &CollectableOfferManager::ResetItemCollected);
+}
+
+void CollectableOfferManager::Initialize() {
+  dataStore.Initialize(RemoteKey::JEWEL_REWARDED_ORDER, 0, RemoteKey::JEWEL_REWARDED_ITEMS,
+                       "303,305,343,344,308,27,342,318");
+}
+
+ItemId CollectableOfferManager::GetJewelRewardId() {
+  if (!dataStore.Initialized()) Initialize();
+  return dataStore.Next();
+}
+
+bool CollectableOfferManager::IsLevelJewelRewarded(int level) {
+  return dataStore.IsOnPeriod(level + 1) && GetJewelRewardId() != ItemId::EMPTY;
+}
+
+void CollectableOfferManager::OnJewelCollected(ItemId itemId) {
+  InventoryManager* inventory = InventoryManager::Instance.Get();
+  const ItemSerializable* item = inventory ? inventory->GetItem(itemId) : nullptr;
+  if (item) {
+    UserActiveGameState outfit;
+    outfit.itemInfoList.push_back({item->GetItemType(), itemId});
+    if (CharacterManager* characters = CharacterManager::Instance.Get()) characters->UpdateExtension(outfit, false);
+  }
+  currentJewel = itemId;
+  shouldOfferJewel = true;
+}
+
+void CollectableOfferManager::ResetItemCollected() {
+  shouldOfferJewel = false;
+}
+
+void CollectableOfferManager::ShowJewelOffer(const std::function<void()>& showChest) {
+  const auto next = [showChest] {
+    if (showChest) showChest();
+  };
+  shouldOfferJewel = false;
+  InventoryManager* inventory = InventoryManager::Instance.Get();
+  if (!inventory || !inventory->GetItem(currentJewel)) {
+    engine::Log::Error(engine::Format("Jewel offer skipped: item {0} is not in the inventory", engine::EnumName(currentJewel)));
+    return next();
+  }
+  JewelOfferUIController* screen = UiLocator::GetUi<JewelOfferUIController>();
+  if (!screen) return next();
+  screen->Show(currentJewel, next, false);
+}
 
 }  // namespace pruxa

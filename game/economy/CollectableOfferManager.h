@@ -5,30 +5,46 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/InventoryIds.h"
+#include "game/economy/OfferItemQueue.h"
 
 namespace pruxa {
 
-// In-level jewel offers. The jewel list comes with the offers; until then no level carries one.
+// In-level jewel offers: which levels carry the jewel pickup, and the jewel offer screen after the level.
 class CollectableOfferManager : public engine::Component {
   ENGINE_TYPE(CollectableOfferManager)
  public:
   static inline engine::Ref<CollectableOfferManager> Instance;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  OfferItemQueue dataStore;
+  // A jewel offer is pending after this level.
   bool shouldOfferJewel = false;
+  // The collected jewel.
   ItemId currentJewel = ItemId::EMPTY;
 
-  void Initialize() { initialized_ = true; }
-  bool Initialized() const { return initialized_; }
-  bool IsLevelJewelRewarded(int level) const;
-  ItemId GetJewelRewardId() const { return ItemId::EMPTY; }
-  // The jewel offer screen does not exist yet: the completion action runs at once.
-  void ShowJewelOffer(const std::function<void()>& onComplete) {
-    if (onComplete) onComplete();
-  }
+  // Loads the jewel queue from the remote settings; done on first use otherwise.
+  void Initialize();
+  bool Initialized() const { return dataStore.Initialized(); }
+  // `level` is the 0-based index.
+  bool IsLevelJewelRewarded(int level);
+  ItemId GetJewelRewardId();
+  // Set by the jewel pickup when it shows itself in this level.
+  void JewelOfferActive() { isJewelOfferActive_ = true; }
+  bool IsJewelOfferActive() const { return isJewelOfferActive_; }
+  // The jewel pickup was collected: the character wears the jewel at once, and the offer is armed.
+  void OnJewelCollected(ItemId itemId);
+  // The jewel offer with `currentJewel`, then `showChest`; a missing item or screen is skipped with an error.
+  void ShowJewelOffer(const std::function<void()>& showChest);
+  // The player took the jewel offer: it leaves the queue.
+  void CollectItem(ItemId itemId) { dataStore.Remove(itemId); }
+  // A failed or newly built level drops the pending offer screen.
+  void ResetItemCollected();
 
  private:
-  bool initialized_ = false;
+  bool isJewelOfferActive_ = false;
 };
 
 }  // namespace pruxa

@@ -4,9 +4,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "game/core/GameManager.h"
+#include "game/core/MapManager.h"
 #include "game/core/SceneSingleton.h"
+#include "game/core/VurnGameManager.h"
+#include "game/economy/CollectableOfferManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ItemSerializable.h"
+#include "game/gameplay/CharacterManager.h"
+#include "game/ui/CollectableOfferUiController.h"
 #include "game/ui/PetOfferUiController.h"
 #include "game/ui/UiLocator.h"
 
@@ -14,12 +20,46 @@ namespace pruxa {
 
 void InGameRewardManager::Awake() { ClaimInstance(this, Instance); }
 
-bool InGameRewardManager::IsLevelInGameRewarded(int) const { return false; }
+void InGameRewardManager::OnEnable() {
+  GameManager::OnLevelInitialized.Add(this, &InGameRewardManager::ResetItemCollected);
+  VurnGameManager::OnLevelFail.Add(this, &InGameRewardManager::ResetItemCollected);
+}
 
-void InGameRewardManager::ShowOffer(const std::function<void()>& onComplete) {
-  const auto next = [onComplete] {
-    if (onComplete) onComplete();
-  };
+void InGameRewardManager::OnDisable() {
+  GameManager::OnLevelInitialized.Remove(this, &InGameRewardManager::ResetItemCollected);
+  VurnGameManager::OnLevelFail.Remove(this, &InGameRewardManager::ResetItemCollected);
+}
+
+void InGameRewardManager::Initialize() {
+  dataStore.Initialize(RemoteKey::IN_GAME_REWARDED_ORDER, 6, RemoteKey::IN_GAME_REWARDED_ITEMS,
+                       "16,18,15,211,203,208,17,12,10,11");
+}
+
+ItemId InGameRewardManager::GetInGameRewardId() {
+  if (!dataStore.Initialized()) Initialize();
+  return dataStore.Next();
+}
+
+bool InGameRewardManager::IsLevelInGameRewarded(int level) {
+  return level != 0 && dataStore.IsOnPeriod(level + 1) && GetInGameRewardId() != ItemId::EMPTY;
+}
+
+void InGameRewardManager::OnItemCollected(ItemId itemId) {
+  UserActiveGameState outfit;
+  outfit.itemInfoList.push_back({ItemType::HEELS, itemId});
+  if (CharacterManager* characters = CharacterManager::Instance.Get()) characters->UpdateExtension(outfit, true);
+  if (MapManager* map = MapManager::Instance.Get()) map->UpdateMap(outfit, false);
+  currentHeel_ = itemId;
+  shouldOfferHeel_ = true;
+}
+
+void InGameRewardManager::ResetItemCollected() {
+  shouldOfferPet_ = false;
+  shouldOfferHeel_ = false;
+}
+
+void InGameRewardManager::ShowOffer(const std::function<void()>& showChest) {
+  const auto next = [this, showChest] { ShowHeelOffer(showChest); };
   if (!std::exchange(shouldOfferPet_, false)) return next();
   InventoryManager* inventory = InventoryManager::Instance.Get();
   const ItemSerializable* pet = inventory ? inventory->GetItem(currentPet_) : nullptr;
@@ -35,6 +75,23 @@ void InGameRewardManager::ShowOffer(const std::function<void()>& onComplete) {
   PetOfferUiController* screen = UiLocator::GetUi<PetOfferUiController>();
   if (!screen) return next();  // the locator has logged it
   screen->Show(currentPet_, next);
+}
+
+void InGameRewardManager::ShowHeelOffer(const std::function<void()>& showChest) {
+  const auto next = [showChest] {
+    CollectableOfferManager* jewels = CollectableOfferManager::Instance.Get();
+    if (jewels && jewels->shouldOfferJewel) return jewels->ShowJewelOffer(showChest);
+    if (showChest) showChest();
+  };
+  if (!std::exchange(shouldOfferHeel_, false)) return next();
+  InventoryManager* inventory = InventoryManager::Instance.Get();
+  if (!inventory || !inventory->GetItem(currentHeel_)) {
+    engine::Log::Error(engine::Format("Heel offer skipped: item {0} is not in the inventory", engine::EnumName(currentHeel_)));
+    return next();
+  }
+  CollectableOfferUiController* screen = UiLocator::GetUi<CollectableOfferUiController>();
+  if (!screen) return next();
+  screen->Show(currentHeel_, next, false);
 }
 
 }  // namespace pruxa

@@ -5,37 +5,57 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/InventoryIds.h"
+#include "game/economy/OfferItemQueue.h"
 
 namespace pruxa {
 
-// In-level heel and pet offers. The reward list and its store come with the offers; until then no level carries one.
+// In-level heel and pet offers: which levels carry the shoes pickup, and the offer screens after the level.
 class InGameRewardManager : public engine::Component {
   ENGINE_TYPE(InGameRewardManager)
  public:
   static inline engine::Ref<InGameRewardManager> Instance;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  OfferItemQueue dataStore;
+  // Set by the shoes pickup when it shows itself in this level.
   bool isHeelOfferActive = false;
 
-  void Initialize() { initialized_ = true; }
-  bool Initialized() const { return initialized_; }
-  bool IsLevelInGameRewarded(int level) const;
-  bool ShouldShowOffer() const { return shouldOfferPet_ || isHeelOfferActive; }
+  // Loads the heel queue from the remote settings; done on first use otherwise.
+  void Initialize();
+  bool Initialized() const { return dataStore.Initialized(); }
+  ItemId GetInGameRewardId();
+  // `level` is the 0-based index; the first level never carries the offer.
+  bool IsLevelInGameRewarded(int level);
+  // The shoes pickup was collected: the character and the level's heels wear them, and the offer is armed.
+  void OnItemCollected(ItemId itemId);
   // The collectable pet touched in this level, offered after it.
   void OnPetCollected(ItemId itemId) {
     currentPet_ = itemId;
     shouldOfferPet_ = true;
   }
   ItemId CurrentPet() const { return currentPet_; }
+  ItemId CurrentHeel() const { return currentHeel_; }
   bool ShouldOfferPet() const { return shouldOfferPet_; }
-  // The pet offer when one is due, then `onComplete` (the heel and jewel offer screens do not exist yet). A pet
-  // that is missing, or not priced in videos, is skipped with an error so the chain always goes on.
-  void ShowOffer(const std::function<void()>& onComplete);
+  bool ShouldOfferHeel() const { return shouldOfferHeel_; }
+  bool ShouldShowOffer() const { return shouldOfferPet_ || shouldOfferHeel_; }
+  // The due offers in turn (pet, heel, jewel), then `showChest`. A step whose item or screen is missing is
+  // skipped with an error so the chain always goes on.
+  void ShowOffer(const std::function<void()>& showChest);
+  // The player took the heel offer: it leaves the queue.
+  void CollectItem(ItemId itemId) { dataStore.Remove(itemId); }
+  // A failed or newly built level drops the pending offer screens.
+  void ResetItemCollected();
 
  private:
-  bool initialized_ = false;
+  void ShowHeelOffer(const std::function<void()>& showChest);
+
   bool shouldOfferPet_ = false;
+  bool shouldOfferHeel_ = false;
   ItemId currentPet_ = ItemId::DefaultPet;
+  ItemId currentHeel_ = ItemId::EMPTY;
 };
 
 }  // namespace pruxa

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/gameplay/MotionTerms.h"
+#include "game/ui/UiLocator.h"
 
 namespace pruxa {
 
@@ -33,6 +34,8 @@ void BalanceBehavior::OnStateEnter(engine::Animator& animator, const engine::Ani
   }
   const float r = engine::Random::Range(0.0f, 2 * MaxStartVelocity);
   angularVelocity_ = r <= MaxStartVelocity ? r : r - 2 * MaxStartVelocity;
+  tutorial_ = UiLocator::GetUi<BeamTutorialCanvasController>();
+  if (BeamTutorialCanvasController* tutorial = tutorial_.Get()) tutorial->Show();
 }
 
 void BalanceBehavior::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int) {
@@ -45,9 +48,11 @@ void BalanceBehavior::OnStateUpdate(engine::Animator&, const engine::AnimatorSta
   const float sensitivity = inputModule_ ? inputModule_->Sensitivity() : 0;
   angularVelocity_ += MotionTerms::NonLinearInputVelocity(angularVelocity_, deltaX, sensitivity, InputNonlinearity);
   controller_->Rotate(Vector3(0, 0, angularVelocity_ * engine::Time::DeltaTime()));
+  if (BeamTutorialCanvasController* tutorial = tutorial_.Get()) tutorial->Rotate(controller_->Rotation());
 }
 
 void BalanceBehavior::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
+  UiLocator::HideUi<BeamTutorialCanvasController>();
   if (controller_) {
     controller_->ClearRotationBuffer();
     controller_->SetRigsActive(true);

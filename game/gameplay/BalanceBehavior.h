@@ -2,6 +2,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "game/gameplay/BaseBehavior.h"
+#include "game/ui/BeamTutorialCanvasController.h"
 
 namespace pruxa {
 
@@ -29,6 +30,7 @@ class BalanceBehavior : public BaseBehavior {
  private:
   engine::Quaternion defaultRotation_ = engine::Quaternion::Identity();
   float angularVelocity_ = 0;  // degrees per second
+  engine::Ref<BeamTutorialCanvasController> tutorial_;  // the hint found on entering, if any
 };
 
 }  // namespace pruxa

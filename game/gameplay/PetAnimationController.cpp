@@ -1,6 +1,7 @@
 #include "game/gameplay/PetAnimationController.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "game/gameplay/PetMovementController.h"
 
@@ -29,7 +30,8 @@ void PetAnimationController::SetRotation(Vector3 direction) {
 void PetAnimationController::SetPose(const char* pose) {
   engine::Animator* animator = animator_.Get();
   if (!animator) return;
-  for (const char* p : {kIdle, kRunning, kCarry, kJump}) animator->SetBool(p, p == pose);
+  // By text: the same literal can sit at different addresses in different translation units.
+  for (const char* p : {kIdle, kRunning, kCarry, kJump}) animator->SetBool(p, std::string_view(p) == pose);
 }
 
 void PetAnimationController::TriggerWin() {

@@ -4,6 +4,7 @@
 #include "game/core/GemManager.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/SceneSingleton.h"
+#include "game/core/VurnPrefAdapter.h"
 
 namespace pruxa {
 
@@ -22,8 +23,23 @@ void ChallengeManager::LoadInitialData() {
     engine::Log::Info("Challenge manager deactive, returning.");
     return;
   }
+  _challengeCostAndRewardDictionary = ChallengeDataStore().InitializeChallengeCostAndRewarded();
   LoadKind("ChallengeIndex", "ChallengeProgress", {9, 16, 24, 32, 42, 52, 62}, {0, 1, 2, 3, 4, 5, 6},
            RemoteKey::CHALLENGE_LEVEL_ORDER, RemoteKey::CHALLENGE_LEVEL_UNLOCK_LIST);
+}
+
+void ChallengeManager::LoadProgressData() {
+  CustomEventManager::LoadProgressData();
+  const size_t pairs = _challengeCostAndRewardDictionary.Size();
+  for (size_t i = 0; i < CustomEventProgressList.size() && pairs > 0; ++i) {
+    auto* record = static_cast<ChallengeProgress*>(CustomEventProgressList[i].get());
+    const auto& [cost, reward] = *(_challengeCostAndRewardDictionary.begin() + static_cast<std::ptrdiff_t>(i % pairs));
+    record->Cost = cost;
+    record->Reward = reward;
+  }
+  // Saving here must not overwrite the saved current index with the one not read yet.
+  index_ = VurnPrefAdapter::GetInt(CustomEventPrefName, 0);
+  SaveData();
 }
 
 ChallengeProgress* ChallengeManager::GetChallengeDataWithLevel(int level) {

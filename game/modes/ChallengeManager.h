@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "game/core/CustomEventManager.h"
+#include "game/modes/ChallengeDataStore.h"
 
 namespace pruxa {
 
@@ -39,6 +40,11 @@ class ChallengeManager : public CustomEventManager {
   std::shared_ptr<CustomEventProgress> MakeProgress(const CustomEventSo&) override {
     return std::make_shared<ChallengeProgress>();
   }
+  // The base's rebuild, then the fee and reward of each position; the rebuilt list is saved at once.
+  void LoadProgressData() override;
+
+ private:
+  ChallengeDataStore::CostRewardTable _challengeCostAndRewardDictionary;
 };
 
 }  // namespace pruxa

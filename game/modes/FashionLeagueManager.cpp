@@ -4,6 +4,8 @@
 #include "engine/text/Format.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/SceneSingleton.h"
+#include "game/ui/FashionLeagueOfferUiController.h"
+#include "game/ui/UiLocator.h"
 
 namespace pruxa {
 
@@ -17,6 +19,13 @@ int FashionLeagueManager::GetFirstUnlockLevel() const {
   if (!IsActive()) return -1;
   return static_cast<int>(
       RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::FASHION_LEAGUE_UNLOCK_LEVEL, 0.0f, true));
+}
+
+void FashionLeagueManager::ShowFirstLeagueOffer(const std::function<void()>& onComplete) {
+  if (auto* offer = UiLocator::GetUi<FashionLeagueOfferUiController>())
+    offer->Show(LeagueData, onComplete);
+  else if (onComplete)
+    onComplete();
 }
 
 void FashionLeagueManager::Show(int score, bool useCache) {

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/modes/FashionLeagueData.h"
 
 namespace pruxa {
 
@@ -19,10 +20,11 @@ class FashionLeagueManager : public engine::Component {
   bool IsSessionStartLeagueRemainderAvailable() const { return false; }
   bool IsLevelEndLeagueRemainderAvailable() const { return false; }
   bool IsFirstLeagueOfferAvailable() const { return false; }
-  // The league screens do not exist yet: the completion action runs at once.
-  void ShowFirstLeagueOffer(const std::function<void()>& onComplete) {
-    if (onComplete) onComplete();
-  }
+  // The current league's photo and city.
+  FashionLeagueData LeagueData;
+
+  // The invitation to the current league; without its screen the completion action runs at once.
+  void ShowFirstLeagueOffer(const std::function<void()>& onComplete);
   void ShowResult(int) {}
   // Opens the league with a score. Its screen does not exist yet: the opening is only logged.
   void Show(int score, bool useCache);

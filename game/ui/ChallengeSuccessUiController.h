@@ -1,26 +1,41 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/economy/InventoryIds.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/UiController.h"
 
 namespace pruxa {
 
-class CustomEventProgress;
+class ChallengeProgress;
 
-// The challenge-success screen.
+// Shown in place of the win screen after a won challenge: its one button pays the reward and goes on.
 class ChallengeSuccessUiController : public UiController {
   ENGINE_TYPE(ChallengeSuccessUiController)
  public:
   using UiController::Show;
-  void Show(CustomEventProgress* challenge, Action onComplete) {
-    record = challenge;
-    complete = std::move(onComplete);
-    UiController::Show();
-  }
-  CustomEventProgress* record = nullptr;
-  Action complete;
+  void Show(ChallengeProgress* data, Action onComplete);
+
+  engine::Ref<engine::Button> HideButton;
+  engine::Ref<engine::Text> RewardText, ChallengeName, DifficultyText;
+  engine::Ref<engine::Image> ChallengePhoto;
+
+  const std::string& ShownPhoto() const { return shownPhoto_; }
+
+ private:
+  void SetHideButton(ChallengeProgress& data, Action onComplete);
+
+  std::string shownPhoto_;
+};
+
+// Shared by the two challenge screens: the gem-tagged amount and the difficulty line.
+struct ChallengeTexts {
+  static std::string GemAmount(int amount);
+  // The difficulty's member name, on an object active only while the difficulty system is on.
+  static void SetDifficulty(engine::Text* text, const ChallengeProgress& data);
 };
 
 }  // namespace pruxa

@@ -1,5 +1,8 @@
 #pragma once
+#include <utility>
+
 #include "engine/core/TypeRegistry.h"
+#include "game/economy/InventoryIds.h"
 #include "game/ui/UiController.h"
 
 namespace pruxa {
@@ -10,6 +13,20 @@ class ModelsPageUiProvider : public UiController {
   ENGINE_TYPE(ModelsPageUiProvider)
  public:
   void ShowStandard() { UiController::Show(); }
+  // Opens at `section`; `onClose` runs once when the page is hidden.
+  void ShowWithLand(Action onClose, ItemType section, bool /*isLanding*/) {
+    onClose_ = std::move(onClose);
+    landedSection = section;
+    UiController::Show();
+  }
+  void Hide() override {
+    UiController::Hide();
+    if (Action done = std::exchange(onClose_, nullptr)) done();
+  }
+  ItemType landedSection = ItemType::SKIN;
+
+ private:
+  Action onClose_;
 };
 
 }  // namespace pruxa

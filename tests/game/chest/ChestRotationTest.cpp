@@ -35,8 +35,9 @@ class ChestRotationTest : public ChestTest {
     return *InventoryManager::Instance;
   }
   void Queue(ItemId id) {
+    Remote({}, {{"rewarded_order", std::to_string(static_cast<int>(id)) + ",5"}});
     queue_ = engine::GameObject::Create("RewardedDataStore")->AddComponent<RewardedDataStore>();
-    queue_->Initialize(RewardedList{{{id, 5}}});
+    queue_->Initialize({});
   }
   static std::string SavedOrder() { return VurnPrefAdapter::GetString(ChestDataStore::ChestIndexPref, "?"); }
 

@@ -73,14 +73,14 @@ TEST(EffectsContact, EveryIceContactShowsItsSparkAndTrails) {
     EXPECT_EQ(s.spark->transform()->Position(), Vector3(1, 0.4f, 6));
     EXPECT_EQ(s.ice->TrailObject(0)->transform()->Position(), Vector3(1, 0, 5.1f));
     EXPECT_EQ(s.ice->TrailObject(3)->transform()->Position(), Vector3(0.6f, 0, 5.95f));
-    GameObject* trail = s.ice->TrailObject(0);
+    engine::Ref<GameObject> trail(s.ice->TrailObject(0));
     s.ice->OnCollisionExit(Contact({1, 0, 6}));
     EXPECT_FALSE(s.Playing(AudioType::Slide));
     EXPECT_EQ(s.Trails(), 0);
     s.hw.StepSeconds(0.5f);
     EXPECT_FALSE(trail->IsPendingDestroy()) << "trails fade where they are for a second";
     s.hw.StepSeconds(0.6f);
-    EXPECT_EQ(engine::Ref<GameObject>(trail).Get(), nullptr);
+    EXPECT_EQ(trail.Get(), nullptr);
   }
 }
 
@@ -92,13 +92,13 @@ TEST(EffectsContact, FailingOnIceStopsTheSlideFadesTheTrailsAndRemovesTheWind) {
   IceWalkBehavior::OnSpeedIncrease.Raise();
   ASSERT_TRUE(s.wind->gameObject()->ActiveSelf());
   ASSERT_NE(s.wind->Effect(), nullptr);
-  GameObject* trail = s.ice->TrailObject(1);
+  engine::Ref<GameObject> trail(s.ice->TrailObject(1));
   IceWalkBehavior::OnFail.Raise();
   EXPECT_FALSE(IceSparkController::SoundAvailable);
   EXPECT_FALSE(s.Playing(AudioType::Slide));
   EXPECT_FALSE(s.ice->IsShowing());
   s.hw.StepSeconds(1.05f);
-  EXPECT_EQ(engine::Ref<GameObject>(trail).Get(), nullptr);
+  EXPECT_EQ(trail.Get(), nullptr);
   EXPECT_EQ(s.wind->Effect(), nullptr);
   s.ice->OnCollisionStay(Contact({0, 0, 4}));
   EXPECT_FALSE(s.Playing(AudioType::Slide)) << "no slide until she enters the ice again";
@@ -138,6 +138,7 @@ TEST(EffectsContact, AFollowerEasesSnapsAndLeavesWithItsObject) {
   EffectsScene s;
   GameObject* owner = GameObject::Create("Owner");
   GameObject* trail = GameObject::Create("Trail", owner->transform());
+  const engine::Ref<GameObject> trailRef(trail);
   trail->transform()->SetLocalPosition({0, 0, -1});
   auto* follower = trail->AddComponent<TransformFollower>();
   follower->_dist = 2;
@@ -155,7 +156,7 @@ TEST(EffectsContact, AFollowerEasesSnapsAndLeavesWithItsObject) {
   engine::Destroy(*owner);
   s.hw.Step();  // the owner is gone at the end of this frame
   s.hw.Step();
-  EXPECT_EQ(engine::Ref<GameObject>(trail).Get(), nullptr);
+  EXPECT_EQ(trailRef.Get(), nullptr);
 }
 
 TEST(EffectsContact, AParticleFollowerStartsStopsAndSetsItsRate) {

@@ -30,7 +30,8 @@ class BonusChain : public LevelEndTest, public ::testing::WithParamInterface<Bon
 TEST_P(BonusChain, OffersEachLockedItemOnceThenFinishes) {
   const BonusCase& c = GetParam();
   Remote({}, {{"direct_sales_type", "4"}});
-  Boot();
+  // The three offer screens are placed by hand below (or left out).
+  Boot({"UnlockUiController", "CollectableOfferUiController", "JewelOfferUIController"});
   for (ItemId id : {ItemId::LizWitch, ItemId::LizWitchShoe, ItemId::WitchHat}) {
     ItemSerializable* item = InventoryManager::Instance->GetItem(id);
     ASSERT_NE(item, nullptr);
@@ -58,19 +59,18 @@ TEST_P(BonusChain, OffersEachLockedItemOnceThenFinishes) {
   auto close = [&](ItemOfferUiController* offer, const char* name, ItemId expected) {
     if (!offer || !offer->IsShown()) return false;
     offers.push_back(name);
-    EXPECT_EQ(offer->itemId, expected);
-    EXPECT_TRUE(offer->bonusOffer);
-    offer->Hide();
-    offer->hide();
+    EXPECT_EQ(offer->ShownItem(), expected);
+    EXPECT_TRUE(offer->IsBonusOffer());
+    offer->OnLose();
     return true;
   };
   for (int round = 0; round < 5; ++round) {
     if (unlock && unlock->IsShown()) {
       offers.push_back("unlock");
-      EXPECT_EQ(unlock->itemId, ItemId::LizWitch);
-      EXPECT_TRUE(unlock->bonusOffer);
+      EXPECT_EQ(unlock->OfferedItemId(), ItemId::LizWitch);
+      EXPECT_TRUE(unlock->IsBonusOffer());
       unlock->Hide();
-      unlock->complete();
+      unlock->OnComplete()();
     } else if (!close(heel, "heel", ItemId::LizWitchShoe)) {
       close(jewel, "jewel", ItemId::WitchHat);
     }

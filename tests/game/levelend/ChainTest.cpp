@@ -49,7 +49,7 @@ TEST_F(LevelEndTest, AWonLevelPaysTheGemsTimesTheMultiplierOnceAndBuildsTheNextL
   EXPECT_EQ(GemManager::GetGemCacheCount(), 0);
   auto* win = UiLocator::GetUi<WinUiController>();
   ASSERT_TRUE(win->IsShown());
-  EXPECT_EQ(win->variant, "ShowWithoutProgression");
+  EXPECT_EQ(win->variant, "Show") << "the unlock queue's head fills its bar";
   EXPECT_EQ(win->amount, 18);
   EXPECT_EQ(GemManager::GetGemCount(), 0) << "the win screen pays, not the completion";
   EXPECT_EQ(Game().GetLevel(), 0) << "the index is saved when the player takes the reward";
@@ -192,7 +192,8 @@ class MissingScreens : public LevelEndTest, public ::testing::WithParamInterface
 
 TEST_P(MissingScreens, TheChainReachesTheNextBuild) {
   Remote({}, {{"challenge_enabled", "true"}});
-  Boot({"WinUiController", "FailUiController", "SecondChanceUiController", "IntroUiController"});
+  Boot({"WinUiController", "FailUiController", "SecondChanceUiController", "IntroUiController",
+        "ChallengeSuccessUiController"});
   if (GetParam().kind == 1) {
     ChallengeManager& c = *ChallengeManager::Instance;
     ASSERT_FALSE(c.CustomEventProgressList.empty());
@@ -222,20 +223,22 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MissingScreens,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelEndTest, TheUnlockStepGoesOnWithoutItsItemOrScreen) {
-  Boot();
+  Boot({"UnlockUiController"});  // the screen is placed by hand below
   int next = 0;
   auto* unlock = AddScreen<UnlockUiController>();
-  Game().rewardedDataStore->Initialize(RewardedList{{{ItemId::EMPTY, 5}}});
+  Remote({}, {{"rewarded_order", "-1"}});
+  Game().rewardedDataStore->Initialize({});
   Game().UnlockNextItemUI([&] { ++next; });
   EXPECT_EQ(next, 1) << "an item the inventory does not hold";
   EXPECT_FALSE(unlock->IsShown());
 
-  Game().rewardedDataStore->Initialize(RewardedList{{{ItemId::ShopItem_13, 5}}});
-  ASSERT_NE(InventoryManager::Instance->GetItem(ItemId::ShopItem_13), nullptr);
+  Remote({}, {{"rewarded_order", "8,5"}});
+  Game().rewardedDataStore->Initialize({});
+  ASSERT_NE(InventoryManager::Instance->GetItem(ItemId::Liz), nullptr);
   Game().UnlockNextItemUI([&] { ++next; });
   ASSERT_TRUE(unlock->IsShown());
-  EXPECT_EQ(unlock->itemId, ItemId::ShopItem_13);
-  unlock->complete();
+  EXPECT_EQ(unlock->OfferedItemId(), ItemId::Liz);
+  unlock->OnComplete()();
   unlock->gameObject()->SetActive(false);
   engine::Destroy(*unlock->gameObject());
   hw.Step();

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "game/content/SplashContent.h"
 #include "game/core/GameManager.h"
+#include "game/core/QuilmCore.h"
 #include "game/economy/DSManager.h"
 #include "game/services/SettingsManager.h"
 #include "game/ui/DevBuildUIController.h"
@@ -112,14 +113,26 @@ TEST_F(SplashTest, CampaignLogoNeedsTheRemoteSwitchAndARunningCampaign) {
 }
 
 // The program's own start: the splash, then the full game scene with its start-up chain.
-TEST_F(SettingsWorld, ProgramStartsOnTheSplashAndHandsOverToTheGame) {
-  StartWithSplash(hw.world());
+TEST_F(SettingsWorld, ProgramGoesFromTheLoaderThroughTheSplashToTheGameWithItsBootstrap) {
+  StartGame(hw.world());
   hw.Step();
-  EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Splash");
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Loader");
+  ASSERT_TRUE(hw.StepUntil([] { return engine::SceneManager::GetActiveScene().Name() == "Splash"; }, 600))
+      << "the loader opens the splash once the analytics client's first exchange is over";
   ASSERT_TRUE(hw.StepUntil([] { return GameManager::Instance.Get() != nullptr; }, 10));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().BuildIndex(), SceneIndex::kGame);
   hw.Step(2);
   EXPECT_FALSE(VersionStamp::CURRENT_VERSION.empty()) << "the start-up chain stamped the version";
+  EXPECT_NE(engine::GameObject::Find("App"), nullptr) << "the game scene carries its bootstrap";
+  EXPECT_NE(QuilmCore::Instance.Get(), nullptr) << "the analytics client outlives the loader";
+}
+
+TEST_F(SettingsWorld, TheProgramsWorldCarriesTheAnalyticsClientAndTheBootstrap) {
+  BuildProgramWorld(hw.world());
+  hw.Step(2);
+  EXPECT_NE(GameManager::Instance.Get(), nullptr);
+  EXPECT_NE(engine::GameObject::Find("App"), nullptr);
+  EXPECT_NE(QuilmCore::Instance.Get(), nullptr);
 }
 
 }  // namespace

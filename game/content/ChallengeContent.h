@@ -1,0 +1,13 @@
+#pragma once
+
+namespace pruxa {
+
+struct ChallengePaths {
+  static constexpr const char* kOffer = "UI/ChallengeOffer";
+  static constexpr const char* kSuccess = "UI/ChallengeSuccess";
+};
+
+// Registers the challenge entry and success screens' templates (layout and look at 1080x1920). Safe to call again.
+void RegisterChallengeContent();
+
+}  // namespace pruxa

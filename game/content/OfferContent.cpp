@@ -1,0 +1,70 @@
+#include "game/content/OfferContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/ScreenParts.h"
+#include "game/ui/CollectableOfferUiController.h"
+#include "game/ui/JewelOfferUIController.h"
+
+namespace pruxa {
+
+using engine::Color;
+using engine::GameObject;
+using namespace screen_parts;
+
+namespace {
+
+const Color kGlow{1.0f, 0.92f, 0.55f, 0.55f};
+
+// Bands top and bottom, a glow behind the free middle where the showroom renders the item, and the two
+// buttons; returns the root's transform for the screen's own parts.
+engine::Transform* BuildOfferFrame(GameObject& root, ItemOfferUiController& screen, const char* title) {
+  engine::Transform* r = root.transform();
+  GameObject* top = Node("TopBackground", r, {0.5f, 1}, {0, -200}, {1080, 400});
+  screen.TopBackgroundImage = Fill(*top, Color::White());
+  screen.TopBackgroundImage2 = Fill(*Node("TopBackground2", r, {0.5f, 1}, {0, -430}, {1080, 60}), Color::White());
+  TextNode("Title", top->transform(), {0, 0}, {1000, 160}, 96, Color::White(), title);
+  screen.BottomBackgroundImage = Fill(*Node("BottomBackground", r, {0.5f, 0}, {0, 360}, {1080, 720}), Color::White());
+  screen.BottomBackgroundImage2 = Fill(*Node("BottomBackground2", r, {0.5f, 0}, {0, 750}, {1080, 60}), Color::White());
+  GameObject* glow = Node("Glow", r, {0.5f, 0.5f}, {0, 150}, {900, 900});
+  Fill(*glow, kGlow);
+  screen.Glow = glow->transform();
+  engine::Text* label = nullptr;
+  screen.UnlockButton = ButtonNode("UnlockButton", r, {0, -560}, {720, 170}, kGreen, "UNLOCK PERMANENTLY", &label);
+  screen.UnlockButtonText = label;
+  screen.LoseButton = ButtonNode("LoseButton", r, {0, -760}, {420, 110}, kGrey, "LOSE IT");
+  return r;
+}
+
+void BuildHeelOffer(GameObject& root) {
+  ScreenRoot(root);
+  auto* screen = root.AddComponent<CollectableOfferUiController>();
+  engine::Transform* r = BuildOfferFrame(root, *screen, "NEW HEELS!");
+  GameObject* back = Node("Background", r, {0.5f, 0.5f}, {0, 150}, {1080, 760});
+  screen->BackgroundImage = Fill(*back, Color{1, 1, 1, 0.15f});
+  back->transform()->SetSiblingIndex(0);
+}
+
+void BuildJewelOffer(GameObject& root) {
+  ScreenRoot(root);
+  auto* screen = root.AddComponent<JewelOfferUIController>();
+  engine::Transform* r = BuildOfferFrame(root, *screen, "NEW JEWEL!");
+  GameObject* wave = Node("Wave", r, {0.5f, 0.5f}, {0, 150}, {820, 820});
+  Fill(*wave, Color{1, 1, 1, 0.25f});
+  screen->Wave = wave->transform();
+  GameObject* frame = Node("Jewel", r, {0.5f, 0.5f}, {0, 150}, {600, 600});
+  screen->Jewel = static_cast<engine::RectTransform*>(frame->transform());
+  screen->SizeLimits = {600, 760};
+}
+
+}  // namespace
+
+void RegisterOfferContent() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  RegisterScreen(OfferPaths::kHeelOffer, BuildHeelOffer);
+  RegisterScreen(OfferPaths::kJewelOffer, BuildJewelOffer);
+}
+
+}  // namespace pruxa

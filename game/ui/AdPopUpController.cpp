@@ -1,0 +1,57 @@
+#include "game/ui/AdPopUpController.h"
+
+#include <string>
+#include <utility>
+
+#include "game/core/EventUtility.h"
+#include "game/ui/FashionLeagueUiController.h"
+#include "game/ui/LocalizationHelper.h"
+#include "game/ui/ScreenCalls.h"
+#include "game/ui/UiLocator.h"
+
+namespace pruxa {
+
+using screen_calls::LevelPlusOne;
+
+void AdPopUpController::OnEnable() {
+  if (engine::Button* close = CloseButton.Get()) close->onClick.Add(this, &AdPopUpController::ClosePopup);
+}
+
+void AdPopUpController::OnDisable() {
+  if (engine::Button* close = CloseButton.Get()) close->onClick.Remove(this, &AdPopUpController::ClosePopup);
+}
+
+void AdPopUpController::Show(int playerTicketCount, int feeTicketCount, Action closeAction) {
+  _closeAction = std::move(closeAction);
+  if (engine::Text* text = TicketWarningText.Get())
+    LocalizationHelper::SetTextWithParams(*text, kTicketTerm, std::to_string(feeTicketCount - playerTicketCount), "i",
+                                          true);
+  SetButtonListener();
+  UiController::Show();
+}
+
+void AdPopUpController::SetButtonListener() {
+  engine::Button* button = PlayMoreLevelButton.Get();
+  if (!button) return;
+  button->onClick.Clear();
+  button->onClick.Add(this, &AdPopUpController::PlayMoreLevels);
+}
+
+void AdPopUpController::Hide(bool playSound) {
+  if (playSound) screen_calls::PlaySound(AudioType::Button);
+  UiController::Hide();
+}
+
+void AdPopUpController::ClosePopup() {
+  Hide(false);
+  if (Action close = _closeAction) close();
+  EventUtility::Event(EventName::FASHION_LEAGUE_TICKET_AD_REJECTED, LevelPlusOne());
+}
+
+void AdPopUpController::PlayMoreLevels() {
+  Hide(false);
+  UiLocator::HideUi<FashionLeagueUiController>();
+  EventUtility::Event(EventName::FASHION_LEAGUE_PLAY_MORE_LEVELS, LevelPlusOne());
+}
+
+}  // namespace pruxa

@@ -1,0 +1,51 @@
+#include "game/ui/BeamTutorialCanvasController.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/RemoteConfigUtility.h"
+#include "game/core/VurnGameManager.h"
+
+namespace pruxa {
+
+namespace {
+
+bool BeamTutorialSwitch() {
+  return RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::BEAM_TUTORIAL, false, false);
+}
+
+}  // namespace
+
+void BeamTutorialCanvasController::OnEnable() {
+  VurnGameManager::OnLevelFail.Add(this, &BeamTutorialCanvasController::HideUi);
+  GameManager::OnLevelInitialized.Add(this, &BeamTutorialCanvasController::RemoteSet);
+}
+
+void BeamTutorialCanvasController::OnDisable() {
+  VurnGameManager::OnLevelFail.Remove(this, &BeamTutorialCanvasController::HideUi);
+  GameManager::OnLevelInitialized.Remove(this, &BeamTutorialCanvasController::RemoteSet);
+}
+
+void BeamTutorialCanvasController::RemoteSet() { _isActive = BeamTutorialSwitch(); }
+
+bool BeamTutorialCanvasController::IsActive() {
+  if (!_isActive) return false;
+  _isActive = BeamTutorialSwitch();
+  return _isActive;
+}
+
+void BeamTutorialCanvasController::Show() {
+  if (IsActive()) UiController::Show();
+}
+
+void BeamTutorialCanvasController::Hide() {
+  if (IsActive()) UiController::Hide();
+}
+
+void BeamTutorialCanvasController::HideUi() {
+  if (engine::Canvas* canvas = GetCanvas(); canvas && canvas->Enabled()) Hide();
+}
+
+void BeamTutorialCanvasController::Rotate(engine::Quaternion rotation) {
+  if (engine::Transform* arrow = ArrowHolder.Get()) arrow->SetRotation(rotation);
+}
+
+}  // namespace pruxa

@@ -1,0 +1,59 @@
+#include "game/ui/ChallengeSuccessUiController.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "game/core/GemManager.h"
+#include "game/core/Transaction.h"
+#include "game/core/TransactionEventUtility.h"
+#include "game/modes/ChallengeManager.h"
+#include "game/services/AdUtility.h"
+#include "game/services/SoundManager.h"
+#include "game/ui/LocalizationHelper.h"
+#include "game/ui/ResourceAnimationController.h"
+
+namespace pruxa {
+
+std::string ChallengeTexts::GemAmount(int amount) {
+  return std::string("<sprite=\"Gem\" index=0>") + std::to_string(amount);
+}
+
+void ChallengeTexts::SetDifficulty(engine::Text* text, const ChallengeProgress& data) {
+  if (!text) return;
+  text->SetText(engine::EnumName(data._Difficulty));
+  text->gameObject()->SetActive(ChallengeManager::IsDifficultySystemActive());
+}
+
+void ChallengeSuccessUiController::Show(ChallengeProgress* data, Action onComplete) {
+  if (data) {
+    if (RewardText) RewardText->SetText(ChallengeTexts::GemAmount(data->Reward));
+    if (ChallengeName) LocalizationHelper::SetTerm(*ChallengeName, data->Name);
+    ChallengeTexts::SetDifficulty(DifficultyText.Get(), *data);
+    shownPhoto_ = data->Photo;
+    SetHideButton(*data, std::move(onComplete));
+  }
+  UiController::Show();
+}
+
+void ChallengeSuccessUiController::SetHideButton(ChallengeProgress& data, Action onComplete) {
+  if (!HideButton) return;
+  HideButton->onClick.Clear();
+  const int reward = data.Reward;
+  HideButton->onClick.Add([this, reward, onComplete = std::move(onComplete)] {
+    // A second press during the fade-out would pay twice.
+    if (!IsShown()) return;
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(AudioType::Button);
+    GemManager::AddGem(reward, 0);
+    AdUtility::DisplayInterstitial();
+    Transaction transaction(ResourceTypes::Gem);
+    transaction.Type = TransactionType::ig_challenge_win;
+    transaction.TransactionAmount = reward;
+    TransactionEventUtility::Event(transaction);
+    if (ResourceAnimationController* burst = ResourceAnimationController::Instance.Get())
+      burst->Play(ResourceTypes::Gem, RewardText ? RewardText->transform() : transform(), 10, true);
+    if (onComplete) onComplete();
+    Hide();
+  });
+}
+
+}  // namespace pruxa

@@ -1,0 +1,82 @@
+#include "game/ui/FashionLeagueOfferUiController.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Localization.h"
+#include "game/core/EventUtility.h"
+#include "game/modes/FashionLeagueManager.h"
+#include "game/ui/IntroManager.h"
+#include "game/ui/ScreenCalls.h"
+#include "game/ui/TopBarUiController.h"
+#include "game/ui/UiLocator.h"
+
+namespace pruxa {
+
+using screen_calls::LevelPlusOne;
+using screen_calls::PlaySound;
+using screen_calls::StopSound;
+
+void FashionLeagueOfferUiController::OnEnable() {
+  if (engine::Button* join = JoinButton.Get()) join->onClick.Add(this, &FashionLeagueOfferUiController::OnJoin);
+  if (engine::Button* lose = LoseButton.Get()) lose->onClick.Add(this, &FashionLeagueOfferUiController::OnLose);
+}
+
+void FashionLeagueOfferUiController::OnDisable() {
+  if (engine::Button* join = JoinButton.Get()) join->onClick.Remove(this, &FashionLeagueOfferUiController::OnJoin);
+  if (engine::Button* lose = LoseButton.Get()) lose->onClick.Remove(this, &FashionLeagueOfferUiController::OnLose);
+}
+
+std::string FashionLeagueOfferUiController::CityText(const std::string& name) {
+  const std::string term = engine::Culture::ToUpperInvariant(name);
+  return engine::Localization::GetTranslation(term).value_or(term);
+}
+
+void FashionLeagueOfferUiController::Show(const FashionLeagueData& fashionData, Action onComplete) {
+  _onComplete = std::move(onComplete);
+  HideButtons();
+  if (engine::Image* photo = Photo.Get()) photo->SetSprite(fashionData.Photo);
+  if (ShadowTextComponent* city = CityName.Get()) city->SetText(CityText(fashionData.RemoteData.name), true);
+  PlaySound(AudioType::RewardedLoop);
+  PlaySound(AudioType::Rewarded);
+  UiLocator::HideUi<TopBarUiController>();
+  StartRoutine(ShowButtons());
+  UiController::Show();
+}
+
+engine::Routine FashionLeagueOfferUiController::ShowButtons() {
+  if (engine::Button* join = JoinButton.Get()) join->gameObject()->SetActive(true);
+  co_await engine::Wait::Seconds(_loseButtonDelay);
+  if (engine::Button* lose = LoseButton.Get()) lose->gameObject()->SetActive(true);
+}
+
+void FashionLeagueOfferUiController::HideButtons() {
+  for (engine::Button* button : {JoinButton.Get(), LoseButton.Get()})
+    if (button) button->gameObject()->SetActive(false);
+}
+
+void FashionLeagueOfferUiController::OnJoin() {
+  StopSound(AudioType::RewardedLoop);
+  PlaySound(AudioType::Button);
+  if (FashionLeagueManager* league = FashionLeagueManager::Instance.Get()) league->Show(0, false);
+  EventUtility::Event(EventName::FASHION_LEAGUE_JOINED, LevelPlusOne());
+  if (Action done = _onComplete) done();
+  if (IntroManager* intro = IntroManager::Instance.Get()) intro->Hide(true);
+  Hide();
+}
+
+void FashionLeagueOfferUiController::OnLose() {
+  EventUtility::Event(EventName::FASHION_LEAGUE_LATER, LevelPlusOne());
+  if (Action done = _onComplete) done();
+  Hide();
+}
+
+void FashionLeagueOfferUiController::Hide() {
+  StopSound(AudioType::RewardedLoop);
+  PlaySound(AudioType::Button);
+  if (TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>()) bar->Show();
+  UiController::Hide();
+}
+
+}  // namespace pruxa

@@ -1,0 +1,165 @@
+#include "game/ui/ItemOfferUiController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/tween/Tweens.h"
+#include "game/core/MapManager.h"
+#include "game/core/RemoteConfigUtility.h"
+#include "game/core/TransactionEventUtility.h"
+#include "game/economy/DSManager.h"
+#include "game/economy/InventoryManager.h"
+#include "game/economy/ItemSerializable.h"
+#include "game/services/AdUtility.h"
+#include "game/services/SoundManager.h"
+#include "game/ui/IntroManager.h"
+#include "game/ui/LocalizationHelper.h"
+#include "game/ui/ModelsPageUiProvider.h"
+#include "game/ui/UiLocator.h"
+
+namespace pruxa {
+
+namespace {
+
+void Play(AudioType type) {
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(type);
+}
+
+void Stop(AudioType type) {
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->StopSound(type);
+}
+
+void Paint(engine::Image* image, engine::Color color) {
+  if (image) image->SetColor(color);
+}
+
+}  // namespace
+
+void ItemOfferUiController::OnEnable() {
+  if (engine::Button* lose = LoseButton.Get()) lose->onClick.Add(this, &ItemOfferUiController::OnLose);
+}
+
+void ItemOfferUiController::OnDisable() {
+  if (engine::Button* lose = LoseButton.Get()) lose->onClick.Remove(this, &ItemOfferUiController::OnLose);
+}
+
+void ItemOfferUiController::Reveal(ItemId shopItemId) {
+  shopItemId_ = shopItemId;
+  if (engine::Button* unlock = UnlockButton.Get()) {
+    unlock->onClick.Clear();
+    unlock->onClick.Add([this, shopItemId] { OnUnlock(shopItemId); });
+  }
+  SetButtonInteractable(true);
+  HideButtons();
+  HandleDirectSales(shopItemId);
+  UiController::Show([this] { StartRoutine(ShowButtons()); });
+  Play(AudioType::RewardedLoop);
+  Play(AudioType::Rewarded);
+}
+
+void ItemOfferUiController::AnimateGlow() {
+  engine::Transform* glow = Glow.Get();
+  if (!glow) return;
+  engine::Tweens::LocalRotate(*glow, {0, 0, 360}, 3.5f, engine::RotateMode::FastBeyond360)
+      .SetEase(engine::Ease::Linear)
+      .SetLoops(-1);
+}
+
+void ItemOfferUiController::KillGlow() {
+  if (engine::Transform* glow = Glow.Get()) engine::Tweens::Kill(*glow);
+}
+
+void ItemOfferUiController::HandleColor() {
+  MapManager* map = MapManager::Instance.Get();
+  const engine::Color c = map ? map->GetCurrentColor() : engine::Color::White();
+  Paint(TopBackgroundImage.Get(), c);
+  if (map && map->ChangeEnvironment()) {
+    Paint(TopBackgroundImage2.Get(), c);
+    Paint(BottomBackgroundImage2.Get(), c);
+    Paint(BottomBackgroundImage.Get(), {c.r, c.g, c.b, 100.0f / 255.0f});
+  } else {
+    Paint(BottomBackgroundImage.Get(), engine::Color::White());
+    Paint(TopBackgroundImage2.Get(), engine::Color::White());
+    Paint(BottomBackgroundImage2.Get(), {90.0f / 255.0f, 33.0f / 255.0f, 162.0f / 255.0f, 1.0f});
+  }
+}
+
+void ItemOfferUiController::HandleDirectSales(ItemId shopItemId) {
+  const std::vector<ItemId> listed = DSManager::GetInstance().GetItemIdList();
+  // A campaign item keeps the campaign's own skin.
+  if (std::find(listed.begin(), listed.end(), shopItemId) != listed.end()) return;
+  HandleColor();
+}
+
+void ItemOfferUiController::SetButtonInteractable(bool state) {
+  for (engine::Button* button : {UnlockButton.Get(), LoseButton.Get()})
+    if (button) button->SetInteractable(state);
+}
+
+void ItemOfferUiController::HideButtons() {
+  for (engine::Button* button : {UnlockButton.Get(), LoseButton.Get()})
+    if (button) button->gameObject()->SetActive(false);
+}
+
+engine::Routine ItemOfferUiController::ShowButtons() {
+  if (engine::Button* unlock = UnlockButton.Get()) unlock->gameObject()->SetActive(true);
+  co_await engine::Wait::Seconds(_loseItDelay);
+  if (engine::Button* lose = LoseButton.Get()) lose->gameObject()->SetActive(true);
+}
+
+void ItemOfferUiController::OnUnlock(ItemId shopItemId) {
+  Params params;
+  params.Set("item_id", engine::EnumName(shopItemId));
+  Stop(AudioType::RewardedLoop);
+  Play(AudioType::Button);
+  AdUtility* ads = AdUtility::Instance.Get();
+  if (!ads) return;
+  const auto again = [this] { SetButtonInteractable(true); };
+  ads->DisplayRewarded(
+      RewardType::CollectableOffer, [this] { SetButtonInteractable(false); }, again, again, again,
+      [this, shopItemId] { OnRewarded(shopItemId); }, params);
+}
+
+void ItemOfferUiController::OnRewarded(ItemId shopItemId) {
+  OnClaimed(shopItemId);
+  InventoryManager* inventory = InventoryManager::Instance.Get();
+  ItemSerializable* item = inventory ? inventory->GetItem(shopItemId) : nullptr;
+  if (item) item->UnlockAndSelectItem(true, -1);
+  Hide();
+  RunOnHide();
+  // Nothing was unlocked for an unknown item, so nothing is reported as taken.
+  if (!item) return;
+  Transaction transaction(ResourceTypes::Gem);
+  transaction.Type = _isBonusOffer ? BonusTransaction() : TransactionType::rw_collectable_item;
+  transaction.ContentId = engine::EnumName(shopItemId);
+  transaction.TransactionAmount = 0;
+  TransactionEventUtility::Event(transaction);
+  if (!_isBonusOffer) ReportCollected(shopItemId);
+}
+
+void ItemOfferUiController::Decline(bool land, ItemType section) {
+  Hide();
+  if (IntroManager* menu = IntroManager::Instance.Get()) menu->Hide(false);
+  Play(AudioType::Button);
+  Stop(AudioType::RewardedLoop);
+  if (land && LandingAfterOffer() && !_isBonusOffer) {
+    ModelsPageUiProvider* page = UiLocator::GetUi<ModelsPageUiProvider>();
+    if (page)
+      page->ShowWithLand(_onHide, section, true);
+    else
+      RunOnHide();  // the locator has logged it; the chain goes on without the landing
+  } else {
+    RunOnHide();
+  }
+  SetButtonInteractable(false);
+}
+
+bool ItemOfferUiController::LandingAfterOffer() {
+  return RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::MODELS_LANDING_SECTION_AFTER_OFFER, false, true);
+}
+
+void ItemOfferUiController::RunOnHide() {
+  if (_onHide) _onHide();
+}
+
+}  // namespace pruxa
