@@ -48,8 +48,11 @@ class ProgressionTest : public ::testing::Test {
     ASSERT_TRUE(RemoteConfig::GetInstance().Init(doc.dump()));
   }
 
-  static nlohmann::json Table(nlohmann::json rows, nlohmann::json items = nlohmann::json::array()) {
-    return {{"levels", std::move(rows)}, {"itemLevels", std::move(items)}};
+  // Rows as a vector: a braced single json element would otherwise be that element itself on some compilers.
+  static nlohmann::json Table(const std::vector<nlohmann::json>& rows, nlohmann::json items = nlohmann::json::array()) {
+    nlohmann::json levels = nlohmann::json::array();
+    for (const nlohmann::json& row : rows) levels.push_back(row);
+    return {{"levels", std::move(levels)}, {"itemLevels", std::move(items)}};
   }
 
   void SetUp() override {
@@ -308,7 +311,7 @@ TEST_F(ProgressionTest, FaultyRemoteTablesAreSurvived) {
 }
 
 TEST_F(ProgressionTest, PackedTableIsUsedWhenTheRemoteOneIsAbsentEmptyOrUnreadable) {
-  for (const nlohmann::json& remote : {nlohmann::json(), Table(nlohmann::json::array()), nlohmann::json("{broken")}) {
+  for (const nlohmann::json& remote : {nlohmann::json(), Table({}), nlohmann::json("{broken")}) {
     Start(remote);
     EXPECT_GE(manager->MaxLevel(), 1) << remote.dump();
     EXPECT_GT(manager->GetRequiredLevelCount(0), 0) << remote.dump();
