@@ -13,7 +13,7 @@
 #include "game/ui/ChallengeSuccessUiController.h"
 #include "game/ui/UiLocator.h"
 #include "tests/game/ads/AdHarness.h"
-#include "tests/game/special/SpecialFixture.h"
+#include "tests/game/challenges/ChallengeFixture.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/modes/ChallengeDataStore.h"
-#include "tests/game/special/SpecialFixture.h"
+#include "tests/game/challenges/ChallengeFixture.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {
@@ -54,7 +54,7 @@ struct Challenges7 {
 };
 
 // The remote unlock levels and order pick and pair the played special levels; bad lists keep the built-in ones.
-TEST(SpecialLevels, RemoteListsChooseAndPairThePlayedLevels) {
+TEST(EventLevels, RemoteListsChooseAndPairThePlayedLevels) {
   struct Row {
     const char* unlocks;
     const char* order;
@@ -88,7 +88,7 @@ TEST(SpecialLevels, RemoteListsChooseAndPairThePlayedLevels) {
   }
 }
 
-TEST(SpecialLevels, AResultIsSavedAndOnlyTheStatesComeBack) {
+TEST(EventLevels, AResultIsSavedAndOnlyTheStatesComeBack) {
   Challenges7 c;
   c.Play(1, false);
   EXPECT_EQ(c.At(1).State, CustomEventState::Failed);
@@ -122,7 +122,7 @@ TEST(SpecialLevels, AResultIsSavedAndOnlyTheStatesComeBack) {
   EXPECT_EQ(VurnPrefAdapter::GetInt("ChallengeIndex", -1), 0) << "an index past the list starts over";
 }
 
-TEST(SpecialLevels, ASavedDocumentThatDoesNotReadStartsEveryRecordAfresh) {
+TEST(EventLevels, ASavedDocumentThatDoesNotReadStartsEveryRecordAfresh) {
   for (const char* text : {"", "not json", "{\"List\":5}", "{\"List\":[{\"State\":\"x\"},{\"State\":9}]}"}) {
     SCOPED_TRACE(text);
     engine::test::HeadlessWorld hw;
@@ -138,7 +138,7 @@ TEST(SpecialLevels, ASavedDocumentThatDoesNotReadStartsEveryRecordAfresh) {
 }
 
 // With a repeated unlock level the result goes to the record that was played, not the first with that level.
-TEST(SpecialLevels, ARepeatedUnlockLevelMarksThePlayedRecord) {
+TEST(EventLevels, ARepeatedUnlockLevelMarksThePlayedRecord) {
   Challenges7 c("9;9");
   c.Play(1, true);
   EXPECT_EQ(c.At(0).State, CustomEventState::NotStarted);
@@ -159,7 +159,7 @@ TEST(SpecialLevels, ARepeatedUnlockLevelMarksThePlayedRecord) {
   EXPECT_EQ(c.At(0).State, CustomEventState::Failed);
 }
 
-TEST(SpecialLevels, TheShownPositionIsTheFirstNotPlayedOrTheLast) {
+TEST(EventLevels, TheShownPositionIsTheFirstNotPlayedOrTheLast) {
   struct Row {
     const char* name;
     Ints states;  // one per record
