@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   hooks.build = [argc, argv, headless](engine::World& world) {
     pruxa::ApplyRemoteConfigArgs(argc, argv);  // the built-in defaults, then --remote-config
     if (headless) pruxa::PrintLevelEvents();
-    pruxa::BuildProgramWorld(world);
+    pruxa::StartGame(world);
   };
   hooks.decorate = [](engine::Window& window) { engine::AddUiPainter(window); };
   return engine::Runner::Run(*options, hooks, std::cout, std::cerr);

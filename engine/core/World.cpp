@@ -116,6 +116,14 @@ void World::EndBuild() {
     bool parentInBatch = p && inBatch.count(p->gameObject());
     if (!parentInBatch && !g->IsPendingDestroy() && g->ActiveInHierarchy()) AwakenTree(*g);
   }
+  std::vector<std::function<void()>> pending;
+  pending.swap(whenBuilt_);
+  for (auto& fn : pending) fn();
+}
+
+void World::WhenBuilt(std::function<void()> fn) {
+  if (buildDepth_ > 0) whenBuilt_.push_back(std::move(fn));
+  else fn();
 }
 
 void World::AwakeAndEnable(Component& c) {

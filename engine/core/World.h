@@ -76,6 +76,8 @@ class World {
   void EndBuild();
   void DeferAwake(GameObject& object);  // wake `object` when the current build ends
   bool Building() const { return buildDepth_ > 0; }
+  // Runs `fn` once the objects made so far are awake: at once outside a build, else when the outermost ends.
+  void WhenBuilt(std::function<void()> fn);
 
   // Deep copy of a live hierarchy (Instantiate of an object); Refs into the source point into the copy.
   GameObject* Clone(const GameObject& source, Transform* parent, bool worldPositionStays);
@@ -141,6 +143,7 @@ class World {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<DelayedDestroy> delayed_;
   std::vector<GameObject*> batch_;
+  std::vector<std::function<void()>> whenBuilt_;
   int buildDepth_ = 0;
   std::unique_ptr<PendingScene> pendingScene_;
   std::vector<bool> focusQueue_;

@@ -182,9 +182,9 @@ void BuildGameWorld(engine::World& world) {
   std::string unused;
   game->RewardedList = *RewardedDataStore::ParseOrder(RewardedDataStore::DefaultRewardedData, unused);
 
+  // The one screen visible from the start; inside a scene load the locator wakes only when the whole scene has.
+  world.WhenBuilt([] { UiLocator::GetUi<TopBarUiController>(); });
   world.EndBuild();
-  // The one screen visible from the start.
-  UiLocator::GetUi<TopBarUiController>();
 }
 
 }  // namespace pruxa

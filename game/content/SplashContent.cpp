@@ -9,7 +9,6 @@
 #include "game/content/GameScene.h"
 #include "game/content/ScreenParts.h"
 #include "game/core/App.h"
-#include "game/core/Quilm.h"
 #include "game/core/VurnGameManager.h"
 #include "game/core/QuilmCore.h"
 #include "game/core/QuilmUI.h"
@@ -34,14 +33,6 @@ void StartGame(engine::World& world) {
     GameObject::Create("App")->AddComponent<App>();
   });
   engine::SceneManager::LoadScene(SceneIndex::kLoader);
-}
-
-void BuildProgramWorld(engine::World& world) {
-  world.MakeCurrent();
-  GameObject::Create("Quilm")->AddComponent<QuilmCore>();
-  Quilm::Init(false, true);
-  BuildGameWorld(world);
-  GameObject::Create("App")->AddComponent<App>();
 }
 
 void BuildLoaderScene() {
@@ -76,6 +67,7 @@ void BuildSplashScene() {
 
   GameObject* logo = Node("DSLogo", root->transform(), {0.5f, 0.5f}, {0, -100}, {300, 300});
   Fill(*logo, kGreen);
+  logo->SetActive(false);  // shown only once the splash knows a campaign runs
 
   GameObject* bar = Node("ProgressBar", root->transform(), {0.5f, 0.5f}, {0, -600}, {700, 50});
   Fill(*bar, kTile);

@@ -16,10 +16,6 @@ inline constexpr int kGame = 2;
 // (made current) at the end of this frame: the loader starts the analytics client and opens the splash once its
 // first exchange is over, the splash loads the game scene, and the game scene carries the bootstrap `App`.
 void StartGame(engine::World& world);
-// The game scene as the program opens it today: the analytics client (opened at once), the game world and its
-// bootstrap `App`, built straight into `world`; the loader and splash scenes wait for a fix of the top bar's
-// drawing after a scene hand-over in the window.
-void BuildProgramWorld(engine::World& world);
 // The loader: the analytics client (kept across scenes) and its loader screen.
 void BuildLoaderScene();
 // The splash: title, campaign logo and load slider on a full-screen canvas; it loads the game scene.

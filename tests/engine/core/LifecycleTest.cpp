@@ -212,3 +212,19 @@ TEST_F(LifecycleTest, ComponentAddedDuringABuildToAnOlderObjectWakesWhenTheBuild
   hw.world().EndBuild();
   EXPECT_EQ(log, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
 }
+
+// A scene builder that asks for a screen at its end needs the objects of the whole load awake, nested or not.
+TEST_F(LifecycleTest, WhenBuiltRunsAfterTheOutermostBatchHasWoken) {
+  hw.world().WhenBuilt([] { Note("now"); });
+  EXPECT_EQ(log, (std::vector<std::string>{"now"}));
+  log.clear();
+
+  hw.world().BeginBuild();  // a scene load around the builder's own batch
+  hw.world().BeginBuild();
+  GameObject::Create("a")->AddComponent<Probe>("a");
+  hw.world().WhenBuilt([] { Note("built"); });
+  hw.world().EndBuild();
+  EXPECT_TRUE(log.empty());
+  hw.world().EndBuild();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "built"}));
+}

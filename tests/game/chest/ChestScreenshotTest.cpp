@@ -32,13 +32,9 @@ size_t Colours(const engine::test::Capture& shot, Region r) {
   return seen.size();
 }
 
-TEST(ChestScreenshot, RoomShowsPrizeKeysChestsAndTheClaimButton) {
-  engine::test::Xvfb x;
-  if (!x.Ready()) GTEST_SKIP() << "no X server: " << x.Why();
-  engine::test::HeadlessWorld hw;
-  std::string why;
-  auto window = engine::test::OpenPaintedWindow(&why);
-  if (!window) GTEST_SKIP() << why;
+using ChestScreenshot = engine::test::XvfbWindowTest;
+
+TEST_F(ChestScreenshot, RoomShowsPrizeKeysChestsAndTheClaimButton) {
 
   BuildGameWorld(hw.world());
   hw.Step();

@@ -127,13 +127,5 @@ TEST_F(SettingsWorld, ProgramGoesFromTheLoaderThroughTheSplashToTheGameWithItsBo
   EXPECT_NE(QuilmCore::Instance.Get(), nullptr) << "the analytics client outlives the loader";
 }
 
-TEST_F(SettingsWorld, TheProgramsWorldCarriesTheAnalyticsClientAndTheBootstrap) {
-  BuildProgramWorld(hw.world());
-  hw.Step(2);
-  EXPECT_NE(GameManager::Instance.Get(), nullptr);
-  EXPECT_NE(engine::GameObject::Find("App"), nullptr);
-  EXPECT_NE(QuilmCore::Instance.Get(), nullptr);
-}
-
 }  // namespace
 }  // namespace pruxa::test

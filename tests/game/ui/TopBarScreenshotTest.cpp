@@ -39,13 +39,9 @@ Shot Take(engine::Window& window, engine::World& world, const std::string& name)
   return Shot{engine::test::CaptureView(window, world, name)};
 }
 
-TEST(TopBarScreenshot, LevelOneInChineseAndEnglish) {
-  engine::test::Xvfb x;
-  if (!x.Ready()) GTEST_SKIP() << "no X server: " << x.Why();
-  engine::test::HeadlessWorld hw;
-  std::string why;
-  auto window = engine::test::OpenPaintedWindow(&why);
-  if (!window) GTEST_SKIP() << why;
+using TopBarScreenshot = engine::test::XvfbWindowTest;
+
+TEST_F(TopBarScreenshot, LevelOneInChineseAndEnglish) {
 
   BuildGameWorld(hw.world());
   hw.Step();

@@ -1,0 +1,42 @@
+// The built program started as a player starts it, headless: it passes the loader and the splash and builds
+// level 1 in the game scene. A real process, bounded by its frame count.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct ProgramRun {
+  std::string out;
+  int status = -1;
+};
+
+ProgramRun RunProgram(const std::string& args) {
+  std::string dir = (std::filesystem::temp_directory_path() / "pruxa-program-XXXXXX").string();
+  if (!::mkdtemp(dir.data())) return {};
+  const std::string command = std::string(PRUXA_PROGRAM) + " --headless --data-dir " + dir + " " + args + " 2>&1";
+  ProgramRun run;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    std::array<char, 4096> buffer;
+    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+    run.status = ::pclose(pipe);
+  }
+  std::filesystem::remove_all(dir);
+  return run;
+}
+
+TEST(ProgramStart, HeadlessPassesTheLoaderAndTheSplashToLevelOne) {
+  const ProgramRun run = RunProgram("--frames 120");
+  EXPECT_EQ(run.status, 0) << run.out;
+  const size_t loader = run.out.find("loader: open result");
+  const size_t level = run.out.find("level event: OnLevelInitialized (level 1");
+  ASSERT_NE(loader, std::string::npos) << "the loader never concluded its exchange\n" << run.out;
+  ASSERT_NE(level, std::string::npos) << "the game scene never built level 1\n" << run.out;
+  EXPECT_LT(loader, level) << "the game scene started before the loader was done";
+}
+
+}  // namespace
