@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/assets/Resources.h"
+#include "game/content/BurstContent.h"
 #include "game/content/CharacterContent.h"
 #include "game/content/CameraContent.h"
 #include "game/content/LevelContent.h"
@@ -183,8 +184,9 @@ void BuildGameWorld(engine::World& world) {
   game->RewardedList = *RewardedDataStore::ParseOrder(RewardedDataStore::DefaultRewardedData, unused);
 
   world.EndBuild();
-  // The one screen visible from the start.
-  UiLocator::GetUi<TopBarUiController>();
+  // The one screen visible from the start, and the currency burst flying to its counters.
+  if (TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>())
+    BuildResourceBurst(*UiLocator::Instance.Get(), *bar);
 }
 
 }  // namespace pruxa
