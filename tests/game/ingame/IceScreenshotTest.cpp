@@ -1,7 +1,8 @@
-// The ice level in a real window under a private X server: the sparks and trails at her skates show in the
-// picture, kept as PNGs beside the same frame with the effects switched off.
+// The runway in a real window under a private X server: the sparks and trails at her skates on the ice, kept as
+// PNGs beside the same frame with the effects switched off, and the heel and jewel offers standing on the runway.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,8 @@
 
 #include "engine/render/Camera.h"
 #include "game/gameplay/IceSparkController.h"
+#include "game/gameplay/InGameJewel.h"
+#include "game/gameplay/InGameReward.h"
 #include "game/gameplay/SimpleCameraController.h"
 #include "game/ui/TopBarUiController.h"
 #include "game/ui/UiLocator.h"
@@ -80,6 +83,47 @@ TEST_F(IceScreenshot, SparksAndTrailsShineAtHerSkatesOnTheIce) {
   EXPECT_GT(near, on.w * on.h / 2000) << "no sparks or trails around her skates at " << fx << "," << fy;
   EXPECT_GT(brighter, near * 3 / 4) << "the effects shine over the ice";
   EXPECT_LT(far, near / 4) << "effects away from her skates";
+}
+
+// The pedestals glow gold on the runway and each holds its item: the pair of shoes and the jewel on offer.
+TEST_F(IceScreenshot, TheHeelAndJewelOffersStandOnTheRunwayWithTheirItems) {
+  if (!x.Ready()) GTEST_SKIP() << "no X server: " << x.Why();
+  window = engine::test::OpenPaintedWindow(&why);
+  if (!window) GTEST_SKIP() << why;
+  std::vector<Placed> parts = Runway();
+  parts.push_back({3, 12, -1.0f, 5, ""});
+  parts.push_back({3, 13, 1.0f, 5, ""});
+  Boot(parts, 1,
+       {{"in_game_rewarded_order", "-1"}, {"jewel_rewarded_order", "-1"}, {"item_collectable_offer_enable", "true"}});
+  UiLocator::GetUi<TopBarUiController>()->gameObject()->SetActive(false);
+  auto* shoes = InMap<InGameReward>(false);
+  auto* jewel = InMap<InGameJewel>(false);
+  ASSERT_TRUE(shoes && jewel);
+  const engine::test::Capture f = engine::test::CaptureView(*window, hw.world(), "offer-pickups");
+  ASSERT_GT(f.w, 0);
+  const engine::Camera* camera = SimpleCameraController::Instance->Camera();
+  auto at = [&](Vector3 world) {
+    const Vector3 s = camera->WorldToScreenPoint(world);
+    const int px = std::clamp(int(s.x * f.w / kScreenWidth), 0, f.w - 1);
+    const int py = std::clamp(int(s.y * f.h / kScreenHeight), 0, f.h - 1);
+    return f.pixels[size_t(py) * f.w + px];
+  };
+  for (engine::Component* pickup : {static_cast<engine::Component*>(shoes), static_cast<engine::Component*>(jewel)}) {
+    const Vector3 base = pickup->transform()->Position();
+    const Color32 pedestal = at(base + Vector3{0, 0.06f, -0.45f});
+    EXPECT_GT(int(pedestal.r) - int(pedestal.b), 60) << "a gold pedestal at " << base.x;
+    // Inside the halo, the item stands out from the halo's own colour beside it.
+    const Vector3 holder = camera->WorldToScreenPoint(base + Vector3{0, 1.0f, 0});
+    const Color32 halo = at(base + Vector3{0.5f, 1.0f, 0});
+    const int cx = int(holder.x * f.w / kScreenWidth), cy = int(holder.y * f.h / kScreenHeight), r = f.w / 30;
+    int most = 0;
+    for (int py = cy - r; py <= cy + r; ++py)
+      for (int px = cx - r; px <= cx + r; ++px) {
+        const Color32 p = f.pixels[size_t(std::clamp(py, 0, f.h - 1)) * f.w + std::clamp(px, 0, f.w - 1)];
+        most = std::max({most, std::abs(int(p.r) - halo.r), std::abs(int(p.g) - halo.g), std::abs(int(p.b) - halo.b)});
+      }
+    EXPECT_GT(most, 60) << "no item drawn over the pedestal at " << base.x;
+  }
 }
 
 }  // namespace
