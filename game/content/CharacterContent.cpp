@@ -152,11 +152,11 @@ GameObject* BuildModel(GameObject& root, engine::Rigidbody& body) {
     AddPart(*model, left ? "ShoeL" : "ShoeR", PrimitiveType::Cube, {side * 0.09f, 0.05f, 0.05f}, {0.14f, 0.1f, 0.28f},
             "Materials/Character/Shoe");
   }
-  // A soft glow under each shoe from the level start to its end.
+  // A soft glow rising from each shoe from the level start to its end, clear of the heel pieces below.
   for (const char* shoe : {"ShoeL", "ShoeR"}) {
     GameObject* go = model->transform()->Find(shoe)->gameObject();
     go->AddComponent<ParticleCharacterShoeHandler>()->particleSpawner =
-        AddParticleSpawner(*go, ParticleKeys::ShoeGlow, {0, -0.5f, 0});
+        AddParticleSpawner(*go, ParticleKeys::ShoeGlow, {0, 0.5f, 0});
   }
   AddPart(*model, "Skirt", PrimitiveType::Cylinder, {0, 0.98f, 0}, {0.42f, 0.12f, 0.32f}, "Materials/Character/Dress");
   GameObject* spine = GameObject::Create("Spine", model->transform());

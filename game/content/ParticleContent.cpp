@@ -105,7 +105,7 @@ void RegisterParticleContent() {
            {}, 0, 51);
   Register(ParticleKeys::ShoeGlow,
            {MinMaxGradient(Color{1.0f, 0.7f, 0.9f, 0.8f}, Color{1.0f, 1.0f, 1.0f, 0.6f}), {0.3f, 0.5f}, {0.2f, 0.5f},
-            {0.1f, 0.18f}, 20, 1.0f, true, 60, true},
+            {0.1f, 0.18f}, 20, 1.0f, true, 60, false},  // rides with the shoe, over the heels below it
            {}, 0, 61);
 }
 
