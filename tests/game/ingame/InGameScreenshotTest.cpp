@@ -1,5 +1,6 @@
-// The runway in a real window under a private X server: the sparks and trails at her skates on the ice, kept as
-// PNGs beside the same frame with the effects switched off, and the heel and jewel offers standing on the runway.
+// The game in a real window under a private X server: the sparks and trails at her skates on the ice and the
+// chest room's gems in flight, each kept as PNGs beside the same frame without them, and the heel and jewel offers
+// standing on the runway.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,13 @@
 #include "game/gameplay/IceSparkController.h"
 #include "game/gameplay/InGameJewel.h"
 #include "game/gameplay/InGameReward.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEventData.h"
+#include "game/core/KeyManager.h"
 #include "game/gameplay/SimpleCameraController.h"
+#include "game/ui/ChestGridPart.h"
+#include "game/ui/ChestUnlockController.h"
+#include "game/ui/ResourceAnimationController.h"
 #include "game/ui/TopBarUiController.h"
 #include "game/ui/UiLocator.h"
 #include "tests/engine/window/ScreenCapture.h"
@@ -30,14 +37,14 @@ constexpr float kScreenWidth = 1080, kScreenHeight = 1920;  // the logical scree
 
 int Brightness(Color32 p) { return int(p.r) + p.g + p.b; }
 
-class IceScreenshot : public InGameTest {
+class InGameScreenshot : public InGameTest {
  public:
   engine::test::Xvfb x;
   std::unique_ptr<engine::Window> window;
   std::string why;
 };
 
-TEST_F(IceScreenshot, SparksAndTrailsShineAtHerSkatesOnTheIce) {
+TEST_F(InGameScreenshot, SparksAndTrailsShineAtHerSkatesOnTheIce) {
   if (!x.Ready()) GTEST_SKIP() << "no X server: " << x.Why();
   window = engine::test::OpenPaintedWindow(&why);
   if (!window) GTEST_SKIP() << why;
@@ -86,7 +93,7 @@ TEST_F(IceScreenshot, SparksAndTrailsShineAtHerSkatesOnTheIce) {
 }
 
 // The pedestals glow gold on the runway and each holds its item: the pair of shoes and the jewel on offer.
-TEST_F(IceScreenshot, TheHeelAndJewelOffersStandOnTheRunwayWithTheirItems) {
+TEST_F(InGameScreenshot, TheHeelAndJewelOffersStandOnTheRunwayWithTheirItems) {
   if (!x.Ready()) GTEST_SKIP() << "no X server: " << x.Why();
   window = engine::test::OpenPaintedWindow(&why);
   if (!window) GTEST_SKIP() << why;
@@ -124,6 +131,36 @@ TEST_F(IceScreenshot, TheHeelAndJewelOffersStandOnTheRunwayWithTheirItems) {
       }
     EXPECT_GT(most, 60) << "no item drawn over the pedestal at " << base.x;
   }
+}
+
+// The gems of an opened chest fly over the room: with the burst hidden the same frame lacks a patch of pixels
+// between the chest and the top bar's counter.
+TEST_F(InGameScreenshot, AnOpenedChestsGemsFlyOverTheRoom) {
+  if (!x.Ready()) GTEST_SKIP() << "no X server: " << x.Why();
+  window = engine::test::OpenPaintedWindow(&why);
+  if (!window) GTEST_SKIP() << why;
+  Boot(Runway());
+  VurnPrefAdapter::SetInt(KeyManager::KeyPrefName, 3);
+  KeyManager::Instance->Awake();
+  Game().StartLevel();
+  Game().CompleteLevel(1);
+  auto* room = UiLocator::GetUi<ChestUnlockController>();
+  ASSERT_TRUE(room && room->IsShown());
+  hw.StepSeconds(0.5f);
+  engine::PointerEventData tap;
+  room->Chests()[4]->Button->OnPointerClick(tap);
+  hw.StepSeconds(0.9f);  // scattered and on their way
+  ResourceAnimationController& burst = *ResourceAnimationController::Instance;
+  ASSERT_GT(burst.transform()->ChildCount(), 4) << "gems in flight";
+  const engine::test::Capture on = engine::test::CaptureView(*window, hw.world(), "chest-burst-on");
+  burst.Hide();
+  const engine::test::Capture off = engine::test::CaptureView(*window, hw.world(), "chest-burst-off");
+  ASSERT_GT(on.w, 0);
+  ASSERT_EQ(on.pixels.size(), off.pixels.size());
+  int changed = 0;
+  for (size_t i = 0; i < on.pixels.size(); ++i)
+    changed += std::abs(Brightness(on.pixels[i]) - Brightness(off.pixels[i])) >= 24;
+  EXPECT_GT(changed, on.w * on.h / 1000) << "no gem icons drawn in flight";
 }
 
 }  // namespace
