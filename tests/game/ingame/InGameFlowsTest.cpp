@@ -23,6 +23,8 @@
 #include "game/gameplay/PetGem.h"
 #include "game/gameplay/PetManager.h"
 #include "game/gameplay/PipeSparkController.h"
+#include "game/services/ClapSoundManager.h"
+#include "game/services/SoundManager.h"
 #include "game/shop/ShopExtension.h"
 #include "game/ui/ChestGridPart.h"
 #include "game/ui/ChestUnlockController.h"
@@ -97,6 +99,10 @@ TEST_F(InGameTest, SlidingOntoTheRailsSparksAtTheHit) {
   for (PipeSparkController* rail : Map().GetComponentsInChildren<PipeSparkController>())
     sparking += Playing(rail->_sparkParticle.Get());
   EXPECT_EQ(sparking, 2);
+  ASSERT_TRUE(WalkTo(18));
+  ASSERT_TRUE(ClapSoundManager::IsEnable) << "her model has no music of her own";
+  engine::AudioSource* clap = SoundManager::Instance->FindExistAudioSource(AudioType::Clap);
+  EXPECT_TRUE(clap) << "the crowd claps as her split passes the rails' marks";
 }
 
 TEST_F(InGameTest, AHeelAndAJewelPickedUpOnTheRunwayAreOfferedAfterThePodium) {
