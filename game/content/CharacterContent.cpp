@@ -17,6 +17,7 @@
 #include "game/content/CameraContent.h"
 #include "game/content/HeelPieceContent.h"
 #include "game/content/MotionContent.h"
+#include "game/content/ParticleContent.h"
 #include "game/content/PickupSensors.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/RunwayLayers.h"
@@ -46,6 +47,8 @@
 #include "game/gameplay/WinBehavior.h"
 #include "game/gameplay/WinWalkBehavior.h"
 #include "game/gameplay/ZiplineBehavior.h"
+#include "game/services/ClapSoundManager.h"
+#include "game/services/ParticleCharacterShoeHandler.h"
 
 namespace pruxa {
 
@@ -148,6 +151,12 @@ GameObject* BuildModel(GameObject& root, engine::Rigidbody& body) {
          body);
     AddPart(*model, left ? "ShoeL" : "ShoeR", PrimitiveType::Cube, {side * 0.09f, 0.05f, 0.05f}, {0.14f, 0.1f, 0.28f},
             "Materials/Character/Shoe");
+  }
+  // A soft glow rising from each shoe from the level start to its end, clear of the heel pieces below.
+  for (const char* shoe : {"ShoeL", "ShoeR"}) {
+    GameObject* go = model->transform()->Find(shoe)->gameObject();
+    go->AddComponent<ParticleCharacterShoeHandler>()->particleSpawner =
+        AddParticleSpawner(*go, ParticleKeys::ShoeGlow, {0, 0.5f, 0});
   }
   AddPart(*model, "Skirt", PrimitiveType::Cylinder, {0, 0.98f, 0}, {0.42f, 0.12f, 0.32f}, "Materials/Character/Dress");
   GameObject* spine = GameObject::Create("Spine", model->transform());
@@ -267,6 +276,11 @@ void BuildCharacter(GameObject& root) {
   root.AddComponent<Ragdoll>();
   root.AddComponent<AnimatorEventListener>();
   BuildSensors(root);
+  // The crowd claps as her split passes the rails' clap marks: a trigger as wide as the split at her feet.
+  GameObject* clap = GameObject::Create("ClapSensor", root.transform());
+  clap->SetLayer(RunwayLayers::kCharacter);
+  AddBox(*clap, {0, -0.35f, 0}, {3.6f, 0.3f, 0.6f}, true);
+  clap->AddComponent<ClapSoundManager>();
   AddPickupSensors(root);
   AddCameraMarkers(root);  // the rig follows and tracks these
 }
@@ -282,6 +296,7 @@ void RegisterCharacterContent() {
   engine::LayerMask::SetLayerName(RunwayLayers::kOverpass, "Overpass");
   engine::LayerMask::SetLayerName(RunwayLayers::kCharacter, "Character");
   RegisterPaints(kPaints);
+  RegisterParticleContent();  // the shoe glow
   Resources::RegisterAsset<InputModule>(CharacterPaths::kSteeringInput, [] {
     auto input = std::make_unique<LockedTouchInputModule>();
     input->SetMaxOffset(200);

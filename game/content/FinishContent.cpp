@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/content/ParticleContent.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/RunwayContent.h"
 #include "game/content/RunwayLayers.h"
@@ -14,6 +17,7 @@
 #include "game/gameplay/FinishStep.h"
 #include "game/gameplay/GameStateWinSwitcher.h"
 #include "game/gameplay/PodiumManager.h"
+#include "game/ui/DirectSalesConfettiController.h"
 
 namespace pruxa {
 
@@ -32,6 +36,21 @@ GameObject* Trigger(GameObject& parent, const char* name, Vector3 center, Vector
   box->SetSize(size);
   box->SetIsTrigger(true);
   return go;
+}
+
+// A spectator sits or stands, and applauds once on its trigger; the variation picks the clap.
+void BuildAudienceAnimator(engine::AnimatorController& c) {
+  c.AddParameter("Standing", engine::AnimatorParameterType::Bool);
+  c.AddParameter("Variation", engine::AnimatorParameterType::Int);
+  c.AddParameter("Applause", engine::AnimatorParameterType::Trigger);
+  const int base = c.AddLayer("Base", 1);
+  c.AddState(base, "Sit");
+  c.AddState(base, "Stand");
+  c.AddState(base, "Applause", 2.0f);
+  c.SetDefaultState(base, "Sit");
+  c.AddTransition(base, "Sit", "Stand").If("Standing");
+  c.AddTransition(base, "Stand", "Sit").IfNot("Standing");
+  c.AddTransition(base, engine::AnimatorController::AnyState, "Applause").If("Applause");
 }
 
 void BuildFinishLine(GameObject& root) {
@@ -76,13 +95,21 @@ void BuildPodium(GameObject& root) {
   auto* solid = platform->AddComponent<engine::BoxCollider>();
   solid->SetCenter({0, top / 2, end + FinishPaths::kEndLength / 2});
   solid->SetSize({kWidth, top, FinishPaths::kEndLength});
-  Trigger(root, "BonusFinisher", {0, top + 1, end + 1}, {kWidth, 2, 0.4f})->AddComponent<BonusFinisher>();
+  GameObject* finisherGo = Trigger(root, "BonusFinisher", {0, top + 1, end + 1}, {kWidth, 2, 0.4f});
+  auto* finisher = finisherGo->AddComponent<BonusFinisher>();
+  // Confetti thrown up from both sides of the podium's top, in the running campaign's colours.
+  finisher->ConfettiColorController = finisherGo->AddComponent<DirectSalesConfettiController>();
+  for (float side : {-1.0f, 1.0f})
+    finisher->ConfettiParticles.push_back(
+        AddParticleSpawner(root, ParticleKeys::Confetti, {side * (kWidth / 2 + 0.3f), top + 0.2f, end + 1.5f}));
 
   for (int i = 0; i < 6; ++i) {  // spectators along both sides
     const float side = i % 2 ? 1.0f : -1.0f;
-    GameObject* figure = AddPart(root, "Spectator", PrimitiveType::Capsule,
-                                 {side * (kWidth / 2 + 1.5f), 1, 2.0f + (i / 2) * 6.0f}, {0.6f, 1, 0.6f},
-                                 "Materials/Spectator");
+    GameObject* figure = GameObject::Create("Spectator", root.transform());
+    figure->transform()->SetLocalPosition({side * (kWidth / 2 + 1.5f), 0, 2.0f + (i / 2) * 6.0f});
+    AddPart(*figure, "Body", PrimitiveType::Capsule, {0, 1, 0}, {0.6f, 1, 0.6f}, "Materials/Spectator");
+    AddPart(*figure, "Head", PrimitiveType::Sphere, {0, 2.25f, 0}, {0.45f, 0.45f, 0.45f}, "Materials/SpectatorHead");
+    figure->AddComponent<engine::Animator>(engine::AnimatorController::Load(FinishPaths::kAudienceAnimator));
     figure->AddComponent<AudienceController>()->StandOnAwake = i % 3 == 0;
   }
 }
@@ -101,6 +128,9 @@ void RegisterFinishContent() {
   RegisterColorMaterial("Materials/PodiumDark", "PodiumDark", {0.9f, 0.75f, 0.85f});
   RegisterColorMaterial("Materials/PodiumLabel", "PodiumLabel", {1.0f, 0.8f, 0.2f});
   RegisterColorMaterial("Materials/Spectator", "Spectator", {0.4f, 0.45f, 0.6f});
+  RegisterColorMaterial("Materials/SpectatorHead", "SpectatorHead", {0.9f, 0.75f, 0.65f});
+  RegisterParticleContent();  // the podium's confetti
+  engine::AnimatorController::Register(FinishPaths::kAudienceAnimator, BuildAudienceAnimator);
   engine::Resources::RegisterTemplate(FinishPaths::kFinishLine, BuildFinishLine);
   engine::Resources::RegisterTemplate(FinishPaths::kPodium, BuildPodium);
 }

@@ -6,6 +6,7 @@ namespace pruxa {
 struct FinishPaths {
   static constexpr const char* kFinishLine = "Level/Finish/FinishLine";
   static constexpr const char* kPodium = "Level/Finish/Podium";
+  static constexpr const char* kAudienceAnimator = "Animators/Audience";
   static constexpr int kSteps = 10;           // step i (1-based) is i units high and pays x i
   static constexpr float kStepLength = 2;     // along the runway
   static constexpr float kEndLength = 20;     // the top platform the victory walk crosses

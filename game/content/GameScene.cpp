@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/assets/Resources.h"
+#include "game/content/BurstContent.h"
 #include "game/content/CharacterContent.h"
 #include "game/content/CameraContent.h"
 #include "game/content/LevelContent.h"
@@ -182,8 +183,12 @@ void BuildGameWorld(engine::World& world) {
   std::string unused;
   game->RewardedList = *RewardedDataStore::ParseOrder(RewardedDataStore::DefaultRewardedData, unused);
 
-  // The one screen visible from the start; inside a scene load the locator wakes only when the whole scene has.
-  world.WhenBuilt([] { UiLocator::GetUi<TopBarUiController>(); });
+  // The one screen visible from the start, and the currency burst flying to its counters; inside a scene load
+  // the locator wakes only when the whole scene has.
+  world.WhenBuilt([] {
+    if (TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>())
+      BuildResourceBurst(*UiLocator::Instance.Get(), *bar);
+  });
   world.EndBuild();
 }
 

@@ -19,6 +19,7 @@
 #include "game/content/PrimitivePart.h"
 #include "game/content/MotionContent.h"
 #include "game/content/ObstacleContent.h"
+#include "game/content/OfferPickupContent.h"
 #include "game/content/PetContent.h"
 #include "game/content/RunwayContent.h"
 #include "game/content/RunwayLayers.h"
@@ -271,6 +272,8 @@ const std::vector<LevelPart>& LevelParts() {
       {ObjectType::Obstacle, 86, EffectsPaths::kCornerRight},  {ObjectType::Obstacle, 87, EffectsPaths::kBridge},
       {ObjectType::Obstacle, 88, EffectsPaths::kSplitRoad},    {ObjectType::Obstacle, 89, EffectsPaths::kCheckpoint},
       {ObjectType::Collectable, 10, PetPaths::kCollectablePet}, {ObjectType::Collectable, 11, PetPaths::kPetGem},
+      {ObjectType::Collectable, 12, OfferPickupPaths::kInGameReward},
+      {ObjectType::Collectable, 13, OfferPickupPaths::kInGameJewel},
   };
   return parts;
 }
@@ -317,6 +320,7 @@ void RegisterLevelContent() {
   RegisterMotionContent();
   RegisterEffectsContent();
   RegisterPetContent();
+  RegisterOfferPickupContent();
 }
 
 std::vector<SerializedObjectPoolManager::SerializedObjectPool> LevelPoolTables(engine::Transform& poolRoot) {

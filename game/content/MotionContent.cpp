@@ -5,11 +5,16 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "game/content/CameraContent.h"
+#include "game/content/ParticleContent.h"
 #include "game/content/PrimitivePart.h"
 #include "game/core/AnimationCurveAsset.h"
+#include "game/gameplay/IceSparkController.h"
 #include "game/gameplay/Path.h"
+#include "game/gameplay/PipeSparkController.h"
 #include "game/gameplay/StateTrigger.h"
 #include "game/gameplay/ZiplineStateTrigger.h"
 
@@ -32,6 +37,7 @@ const Paint kPaints[] = {
     {"Materials/Motion/Rink", "Rink", {0.95f, 0.6f, 0.8f}},      {"Materials/Motion/Rail", "Rail", {0.75f, 0.78f, 0.82f}},
     {"Materials/Motion/Pole", "Pole", {0.3f, 0.3f, 0.35f}},      {"Materials/Motion/Cable", "Cable", {0.15f, 0.15f, 0.15f}},
     {"Materials/Motion/Handle", "Handle", {0.95f, 0.75f, 0.1f}}, {"Materials/Motion/Gate", "Gate", {1.0f, 1.0f, 1.0f}},
+    {"Materials/Motion/IceTrail", "IceTrail", {1.0f, 1.0f, 1.0f, 0.95f}},
 };
 
 // A trigger box across the runway at `z` that the character's sensor meets.
@@ -69,9 +75,36 @@ void BuildBeam(GameObject& root) {
           "Materials/Motion/Beam");
 }
 
+// A ribbon the skates cut into the ice, fading out behind her; drawn just over the ice sheet.
+void BuildIceTrail(GameObject& root, float width) {
+  GameObject* ribbon = GameObject::Create("Ribbon", root.transform());
+  ribbon->transform()->SetLocalPosition({0, 0.04f, 0});
+  auto* trail = ribbon->AddComponent<engine::TrailRenderer>();
+  trail->SetSharedMaterial(Resources::Load<engine::Material>("Materials/Motion/IceTrail"));
+  trail->SetTime(0.6f);
+  trail->SetStartWidth(width);
+  trail->SetEndWidth(0);
+  trail->SetMinVertexDistance(0.05f);
+  engine::Gradient fade;
+  fade.alphaKeys = {{1, 0}, {0, 1}};
+  trail->SetColorGradient(fade);
+}
+
 void BuildIce(GameObject& root) {
   AddSection(root, States::IceWalk);
   AddSheet(root, "Materials/Motion/Ice");
+  // The skating surface: flush with the runway top, so her body rests on it and its contacts show the sparks.
+  GameObject* surface = GameObject::Create("IceSurface", root.transform());
+  AddBox(*surface, {0, -0.05f, P::kSectionLength / 2}, {kWidth - 0.2f, 0.1f, P::kSectionLength}, false);
+  auto* sparks = surface->AddComponent<IceSparkController>();
+  sparks->_currentSparkParticle = AddParticleSpawner(*surface, ParticleKeys::IceSpark);
+  // Gusts from the section's far end blowing back along the runway past her.
+  ParticleSpawner* wind = AddParticleSpawner(*surface, ParticleKeys::Wind, {0, 1.2f, P::kSectionLength});
+  wind->transform()->SetLocalEulerAngles({-90, 0, 0});
+  wind->gameObject()->SetActive(false);  // shown while the ice speeds her up
+  sparks->WindParticles = wind;
+  sparks->Trail = Resources::Load<engine::Template>(P::kIceTrail);
+  sparks->ThinTrail = Resources::Load<engine::Template>(P::kIceTrailThin);
 }
 
 void BuildRoller(GameObject& root) {
@@ -79,13 +112,25 @@ void BuildRoller(GameObject& root) {
   AddSheet(root, "Materials/Motion/Rink");
 }
 
+// Two rails she slides along in the split. Each rail's collider lies flush with the runway top under it and
+// reaches in far enough that her split box (2 wide without heels) meets it: the hit bounces her legs and sparks.
 void BuildSplitRails(GameObject& root) {
   AddSection(root, States::Slide);
-  for (float side : {-1.0f, 1.0f})
-    AddPart(root, side < 0 ? "RailL" : "RailR", PrimitiveType::Cylinder, {side * 1.6f, 0.06f, P::kSectionLength / 2},
+  constexpr float kInner = 0.85f, kOuter = 1.8f;
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* rail = GameObject::Create(side < 0 ? "RailL" : "RailR", root.transform());
+    AddPart(*rail, "Bar", PrimitiveType::Cylinder, {side * 1.6f, 0.06f, P::kSectionLength / 2},
             {0.12f, P::kSectionLength / 2, 0.12f}, "Materials/Motion/Rail")
         ->transform()
         ->SetLocalEulerAngles({90, 0, 0});
+    AddBox(*rail, {side * (kInner + kOuter) / 2, -0.05f, P::kSectionLength / 2},
+           {kOuter - kInner, 0.1f, P::kSectionLength}, false);
+    rail->AddComponent<PipeSparkController>()->_sparkParticle =
+        AddParticleSpawner(*rail, ParticleKeys::RailSpark, {side * 1.6f, 0.12f, 0});
+  }
+  // Marks along the rails the crowd claps at as her split passes them.
+  for (float z = 2; z < P::kSectionLength; z += 2)
+    AddBox(*GameObject::Create("ClapMark", root.transform()), {0, 0.1f, z}, {kWidth, 0.2f, 0.1f}, true);
 }
 
 // A pole rising `height` from the runway under a line end.
@@ -139,6 +184,9 @@ void RegisterMotionContent() {
   registered = true;
   RegisterCameraContent();  // the ride's camera preset is a camera data asset
   RegisterPaints(kPaints);
+  RegisterParticleContent();  // the sparks and the wind of the ice and the rails
+  Resources::RegisterTemplate(P::kIceTrail, [](GameObject& r) { BuildIceTrail(r, 0.22f); });
+  Resources::RegisterTemplate(P::kIceTrailThin, [](GameObject& r) { BuildIceTrail(r, 0.08f); });
   Resources::RegisterTemplate(P::kBeam, BuildBeam);
   Resources::RegisterTemplate(P::kIce, BuildIce);
   Resources::RegisterTemplate(P::kRoller, BuildRoller);

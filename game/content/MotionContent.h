@@ -10,6 +10,9 @@ struct MotionPaths {
   static constexpr const char* kRoller = "Level/Motion/Roller";
   static constexpr const char* kSplitRails = "Level/Motion/SplitRails";
   static constexpr const char* kZipline = "Level/Motion/Zipline";
+  // The wide and the thin trail the ice copies at every contact.
+  static constexpr const char* kIceTrail = "Level/Motion/IceTrail";
+  static constexpr const char* kIceTrailThin = "Level/Motion/IceTrailThin";
   static constexpr const char* kZiplineCamera = "Camera/ZiplineConfig";
   static constexpr const char* kPolishCurve = "Curves/SplitPolish";
   // Each section runs this far along the runway from its placed origin to its exit trigger.

@@ -95,7 +95,7 @@ void RegisterParticleContent() {
            {pink, coral, pink}, 15, 31);
 
   // Contact effects loop for as long as the contact lasts.
-  Look spark{MinMaxGradient(ice, Color::White()), {0.15f, 0.3f}, {2.5f, 4.0f}, {0.04f, 0.08f}, 50, 1.0f, true, 60, true};
+  Look spark{MinMaxGradient(ice, Color::White()), {0.15f, 0.3f}, {2.5f, 4.0f}, {0.06f, 0.12f}, 50, 1.0f, true, 60, true};
   Register(ParticleKeys::IceSpark, spark, {ice, Color::White(), ice}, 60, 41);
   spark.color = MinMaxGradient(orange, gold);
   Register(ParticleKeys::RailSpark, spark, {orange, gold, orange}, 60, 42);
@@ -105,7 +105,7 @@ void RegisterParticleContent() {
            {}, 0, 51);
   Register(ParticleKeys::ShoeGlow,
            {MinMaxGradient(Color{1.0f, 0.7f, 0.9f, 0.8f}, Color{1.0f, 1.0f, 1.0f, 0.6f}), {0.3f, 0.5f}, {0.2f, 0.5f},
-            {0.1f, 0.18f}, 20, 1.0f, true, 60, true},
+            {0.1f, 0.18f}, 20, 1.0f, true, 60, false},  // rides with the shoe, over the heels below it
            {}, 0, 61);
 }
 

@@ -1,7 +1,13 @@
 #include "game/gameplay/BonusFinisher.h"
 
+#include <exception>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GameConstants.h"
 #include "game/economy/DSManager.h"
 #include "game/gameplay/CharacterStateController.h"
 #include "game/gameplay/FinishManager.h"
@@ -29,8 +35,22 @@ void BonusFinisher::Update() {
 }
 
 void BonusFinisher::PlayConfettiParticles() {
-  for (const auto& spawner : ConfettiParticles)
-    if (ParticleSpawner* s = spawner.Get()) s->SpawnAndPlayParticle();
+  const DSType campaign = GameConstants::DIRECT_SALES_TYPE();
+  for (const auto& spawner : ConfettiParticles) {
+    ParticleSpawner* s = spawner.Get();
+    if (!s) continue;
+    s->SpawnAndPlayParticle();
+    DirectSalesConfettiController* tint = ConfettiColorController.Get();
+    if (!tint) continue;
+    // One confetti that cannot be coloured leaves the others playing in their colours.
+    try {
+      engine::Transform* first = s->transform()->ChildCount() > 0 ? s->transform()->GetChild(0) : nullptr;
+      ParticleSpawner* inner = first ? first->gameObject()->GetComponent<ParticleSpawner>() : nullptr;
+      tint->Initialize(campaign, inner ? *inner : *s);
+    } catch (const std::exception&) {
+      engine::Log::Error("DS Confetti Init Failed");
+    }
+  }
 }
 
 void BonusFinisher::CompleteLevel() {

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/gameplay/IInteractable.h"
 #include "game/services/ParticleSpawner.h"
+#include "game/ui/DirectSalesConfettiController.h"
 
 namespace pruxa {
 
@@ -20,6 +21,8 @@ class BonusFinisher : public engine::Component, public IInteractable {
   float WalkDelay = 2.5f;
   float ParticleDelay = 0.3f;
   std::vector<engine::Ref<ParticleSpawner>> ConfettiParticles;
+  // Optional: tints the confetti in the running campaign's colours.
+  engine::Ref<DirectSalesConfettiController> ConfettiColorController;
 
   void OnInteracted(Interactor& interactor) override;
   void Update() override;

@@ -5,6 +5,7 @@
 namespace pruxa {
 
 void ConfettiUiController::Play() {
+  played_ = true;
   for (const engine::Ref<ParticleSpawner>& spawner : Confetti) {
     ParticleSpawner* s = spawner.Get();
     if (!s) continue;

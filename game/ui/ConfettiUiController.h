@@ -16,9 +16,15 @@ class ConfettiUiController : public IUiBase {
   std::vector<engine::Ref<ParticleSpawner>> Confetti;
   engine::Ref<pruxa::DirectSalesConfettiController> DirectSalesConfettiController;  // optional
 
-  void Start() override { Stop(); }
+  // Clears confetti left from the scene's set-up; a Play made before this first frame stands.
+  void Start() override {
+    if (!played_) Stop();
+  }
   void Play();
   void Stop();
+
+ private:
+  bool played_ = false;
 };
 
 }  // namespace pruxa
