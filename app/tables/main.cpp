@@ -27,8 +27,9 @@ Rebuild the shipped documents from the sheets kept in the repository:
       tables/Inventory/Items.csv + Models.csv  -> assets/RemoteInventory/default_legacy.json
       tables/Progression/ProgressionLevels.csv + ProgressionItemLevels.csv
                                                -> assets/Progression/ProgressionLevels.json
-      DIR is the repository root (default: the current folder). With --check nothing is written; the command
-      fails naming every shipped document that differs from its sheets.
+      DIR is the repository root (default: the current folder). A document already equal to its sheets is
+      left untouched; one that differs is rewritten, one value per line. With --check nothing is written; the
+      command fails naming every shipped document that differs from its sheets.
 
 Single conversions (OUT defaults to standard output):
   inventory ITEMS.csv MODELS.csv [-o OUT.json]          catalogue sheets -> catalogue JSON
@@ -90,14 +91,13 @@ int Build(const std::vector<std::string>& args) {
     const Result json = build(root);
     if (!json) return Fail(json.error().message);
     const std::string file = root.empty() ? path : root + "/" + path;
-    if (check) {
-      const Result shipped = ShippedTables::ReadText(file);
-      if (!shipped) return Fail(shipped.error().message);
-      if (!ShippedTables::SameJson(*json, *shipped)) {
-        std::cerr << "pruxa-tables: " << file << " differs from its sheets; run pruxa-tables build\n";
-        status = 1;
-      }
-    } else if (!Write(file, *json + "\n")) {
+    const Result shipped = ShippedTables::ReadText(file);
+    if (shipped && ShippedTables::SameJson(*json, *shipped)) {
+      std::cerr << "up to date: " << file << "\n";  // left as it is, so its layout does not churn
+    } else if (check) {
+      std::cerr << "pruxa-tables: " << file << " differs from its sheets; run pruxa-tables build\n";
+      status = 1;
+    } else if (!Write(file, ShippedTables::Layout(*json))) {
       return Fail(file + ": cannot be written");
     } else {
       std::cerr << "wrote " << file << "\n";

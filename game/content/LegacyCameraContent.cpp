@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kWidth = 4;  // the runway's
 
-// A faint band across the runway shows where the camera changes its shot.
+// A lilac band across the runway shows where the camera changes its shot.
 void BuildCameraShot(GameObject& root) {
   AddPart(root, "Band", engine::PrimitiveType::Cube, {0, 0.012f, 0}, {kWidth, 0.02f, 0.3f},
           "Materials/Effects/CameraShot");
@@ -38,7 +38,7 @@ void RegisterLegacyCameraContent() {
   engine::Resources::RegisterDataType<CameraFullConfig>();
   engine::Resources::RegisterDataType<WaypointSO>();
   engine::Resources::RegisterDataType<WaypointContainerSO>();
-  RegisterColorMaterial("Materials/Effects/CameraShot", "CameraShot", {0.95f, 0.85f, 0.95f, 1});
+  RegisterColorMaterial("Materials/Effects/CameraShot", "CameraShot", {0.7f, 0.55f, 0.95f, 1});
   engine::Resources::RegisterTemplate(LegacyCameraPaths::kCameraShot, BuildCameraShot);
 }
 

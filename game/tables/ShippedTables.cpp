@@ -40,6 +40,11 @@ Result<std::string> ShippedTables::BuildProgression(const std::string& root) {
   return ProgressionLevelsJsonBuilder::CreateProgressionLevelsJson(*levelCsv, *itemLevelCsv, levels, itemLevels);
 }
 
+std::string ShippedTables::Layout(std::string_view json) {
+  const auto doc = nlohmann::ordered_json::parse(json, nullptr, false);
+  return doc.is_discarded() ? std::string(json) : doc.dump(1) + "\n";
+}
+
 bool ShippedTables::SameJson(std::string_view a, std::string_view b) {
   const auto left = nlohmann::json::parse(a, nullptr, false), right = nlohmann::json::parse(b, nullptr, false);
   return !left.is_discarded() && !right.is_discarded() && left == right;

@@ -22,6 +22,8 @@ class ShippedTables {
   // The catalogue, resp. the progression table, from the sheets under `root`; an error names file and line.
   static engine::Result<std::string> BuildInventory(const std::string& root);
   static engine::Result<std::string> BuildProgression(const std::string& root);
+  // A document laid out one value per line (keys in their order), so a changed cell is a one-line diff.
+  static std::string Layout(std::string_view json);
   // Both texts are JSON documents with the same content (layout and number spelling aside).
   static bool SameJson(std::string_view a, std::string_view b);
 };

@@ -33,12 +33,14 @@ TEST(ShippedTablesTest, CommittedSheetsBuildTheShippedDocuments) {
   }
 }
 
-TEST(ShippedTablesTest, AMissingSheetIsNamed) {
+TEST(ShippedTablesTest, AMissingSheetIsNamedAndWrittenDocumentsKeepTheirContent) {
   auto built = ShippedTables::BuildProgression("/nonexistent");
   ASSERT_FALSE(built);
   EXPECT_EQ(built.error().message, "/nonexistent/tables/Progression/ProgressionLevels.csv: cannot be read");
   EXPECT_TRUE(ShippedTables::SameJson(R"({"a":[1, 2]})", "{\n \"a\": [1,2]\n}"));
   EXPECT_FALSE(ShippedTables::SameJson(R"({"a":[2,1]})", R"({"a":[1,2]})"));
+  const std::string laidOut = ShippedTables::Layout(R"({"b":1,"a":[1,2]})");
+  EXPECT_EQ(laidOut, "{\n \"b\": 1,\n \"a\": [\n  1,\n  2\n ]\n}\n") << "keys keep their order";
 }
 
 }  // namespace
