@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/CameraContent.h"
 #include "game/content/EffectsContent.h"
+#include "game/content/LegacyCameraContent.h"
 #include "game/content/FinishContent.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/MotionContent.h"
@@ -271,6 +272,7 @@ const std::vector<LevelPart>& LevelParts() {
       {ObjectType::Obstacle, 84, EffectsPaths::kPusher},       {ObjectType::Obstacle, 85, EffectsPaths::kCornerLeft},
       {ObjectType::Obstacle, 86, EffectsPaths::kCornerRight},  {ObjectType::Obstacle, 87, EffectsPaths::kBridge},
       {ObjectType::Obstacle, 88, EffectsPaths::kSplitRoad},    {ObjectType::Obstacle, 89, EffectsPaths::kCheckpoint},
+      {ObjectType::Obstacle, 90, LegacyCameraPaths::kCameraShot},
       {ObjectType::Collectable, 10, PetPaths::kCollectablePet}, {ObjectType::Collectable, 11, PetPaths::kPetGem},
       {ObjectType::Collectable, 12, OfferPickupPaths::kInGameReward},
       {ObjectType::Collectable, 13, OfferPickupPaths::kInGameJewel},
@@ -319,6 +321,7 @@ void RegisterLevelContent() {
   RegisterObstacleContent();
   RegisterMotionContent();
   RegisterEffectsContent();
+  RegisterLegacyCameraContent();
   RegisterPetContent();
   RegisterOfferPickupContent();
 }
