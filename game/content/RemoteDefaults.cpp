@@ -12,7 +12,7 @@ std::string RemoteDefaultsPath() { return engine::Resources::Root() + "/remote/d
 
 bool ApplyRemoteConfigArgs(int argc, char** argv) {
   RemoteConfig& store = RemoteConfig::GetInstance();
-  store.InitFromFile(RemoteDefaultsPath());
+  store.SetDefaultsFromFile(RemoteDefaultsPath());
   bool ok = true;
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) != "--remote-config") continue;

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Png.h"
 #include "engine/text/LocalizationParams.h"
 #include "engine/text/Localize.h"
 #include "engine/ui/Button.h"
@@ -282,6 +283,7 @@ void RegisterUiTemplate(const std::string& path, std::function<void(GameObject&)
 
 void RegisterUiContent() {
   engine::Resources::RegisterDataType<UiDataSourceList>();
+  engine::RegisterPngFileTypes();  // the screens' photos
   RegisterUiTemplate(UiPaths::kTopBar, BuildTopBar);
   RegisterUiTemplate(UiPaths::kHoveringText, BuildHoveringText);
   RegisterUiTemplate(UiPaths::kConfetti, BuildConfetti);

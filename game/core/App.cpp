@@ -14,6 +14,7 @@
 #include "game/core/QuilmCore.h"
 #include "game/core/RemoteConfig.h"
 #include "game/core/RemoteConfigUtility.h"
+#include "game/economy/InventoryManager.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/EndlessManager.h"
 #include "game/modes/FashionWeekManager.h"
@@ -74,8 +75,8 @@ void SendLevelEvent(LevelEvent kind, int level) {
     }
     EventUtility::Event(names.league, level + 1, bag);
   } else if (kind == LevelEvent::Start) {
-    // The equipped items join this bag once the inventory reports them.
-    Params items = Params::New();
+    InventoryManager* inventory = InventoryManager::Instance.Get();
+    Params items = inventory ? inventory->GetUserItemsParams() : Params::New();
     EventUtility::LevelStarted(level + 1, items);
   } else if (kind == LevelEvent::Fail) {
     EventUtility::LevelFailed(level + 1);

@@ -23,8 +23,13 @@ class AssetAddressLoader : public std::enable_shared_from_this<AssetAddressLoade
   // Called at once when the asset is already loaded; kept in the list in every case. `id` receives a key for
   // Unsubscribe.
   AssetAddressLoader& Subscribe(Callback callback, size_t* id = nullptr) {
-    if (_isCompleted && _loadedAsset && callback) callback(_loadedAsset);
     if (id) *id = _onCompleteList->size();
+    if (_isCompleted && _loadedAsset && callback) {
+      callback(_loadedAsset);
+      // Served already: a completion dispatch still walking the list must not call it a second time.
+      _onCompleteList->push_back(nullptr);
+      return *this;
+    }
     _onCompleteList->push_back(std::move(callback));
     return *this;
   }

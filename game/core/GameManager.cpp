@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -397,12 +398,13 @@ void GameManager::SaveLevel(int targetLevel) {
 }
 
 void GameManager::PreviousLevel() {
-  SaveLevel(GetLevel() - 1);
+  // The saved index never goes below the first level.
+  SaveLevel(std::max(0, GetLevel() - 1));
   InitializeLevel(nullptr, false, false);
 }
 
 void GameManager::JumpToLevel(int targetLevel) {
-  SaveLevel(targetLevel - 1);
+  SaveLevel(std::max(0, targetLevel - 1));
   InitializeLevel(nullptr, false, false);
 }
 
@@ -546,8 +548,17 @@ void GameManager::ShowWinCanvas() {
 void GameManager::CheckChallengeAndRewardedOnComplete() {
   if (rewardedDataStore && rewardedDataStore->IsRewardedReady()) {
     const int level = GetLevel();
-    UnlockNextItemUI([this, level] { ShowCustomEventOffer(level + 1); });
+    // Without its screen or item the unlock step goes on at once: the next level waits until this one is saved.
+    auto saved = std::make_shared<bool>(false), pending = std::make_shared<bool>(false);
+    UnlockNextItemUI([this, level, saved, pending] {
+      if (*saved)
+        ShowCustomEventOffer(level + 1);
+      else
+        *pending = true;
+    });
     OnCompleteLevel();
+    *saved = true;
+    if (*pending) ShowCustomEventOffer(level + 1);
     return;
   }
   OnCompleteLevel();

@@ -10,6 +10,7 @@
 #include "game/core/EnvironmentManager.h"
 #include "game/core/EnvironmentSet.h"
 #include "game/core/GameManager.h"
+#include "game/core/PXLogging.h"
 #include "game/core/RemoteConfig.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/SerializedObjectPoolManager.h"
@@ -78,8 +79,9 @@ void MapManager::SpawnMap(LevelConfig& config, const UserActiveGameState& state,
   Ticket* ticket = map.GetComponentInChildren<Ticket>(true);
   if (key) key->SetActive(isHaveKey);
   if (ticket) ticket->SetActive(isHaveTicket);
-  if (KeyManager::Instance) KeyManager::Instance->SetKeyExistence(key && isHaveKey);
-  if (TicketManager::Instance) TicketManager::Instance->SetTicketExistence(ticket && isHaveTicket);
+  // The wallets follow the schedule, whatever pickups the layout carries.
+  if (KeyManager::Instance) KeyManager::Instance->SetKeyExistence(isHaveKey);
+  if (TicketManager::Instance) TicketManager::Instance->SetTicketExistence(isHaveTicket);
   InitializeMapHeels(*currentMap_, state);
   if (InGameReward* shoes = map.GetComponentInChildren<InGameReward>(true)) shoes->UpdateInGameReward();
   if (InGameJewel* jewel = map.GetComponentInChildren<InGameJewel>(true)) {
@@ -176,16 +178,15 @@ void MapManager::UpdateMap(const UserActiveGameState& state, bool updateInGameRe
     if (wearable->TypeId == ItemType::HEELS) wearable->CheckItemId(heel);
   if (updateInGameReward)
     if (InGameReward* shoes = map.GetComponentInChildren<InGameReward>(true)) shoes->UpdateInGameReward();
+  // A refreshed map asks again whether its collectable pet is still on offer.
+  if (map.GetComponentInChildren<InGameCollectablePet>(true))
+    if (PetOfferManager* offers = PetOfferManager::Instance.Get()) offers->CheckCollectablePet();
   try {
     if (InGameJewel* jewel = map.GetComponentInChildren<InGameJewel>(true)) jewel->UpdateJewelReward();
   } catch (const std::exception& e) {
     GameManager* game = GameManager::Instance.Get();
-    Log::Error(engine::Format("CheckJewelCollectable Failed Level:{0}", game ? game->GetLoopedLevel() : 0));
-    Log::Exception(e);
+    PXLogging::LogErr(engine::Format("CheckJewelCollectable Failed Level:{0}", game ? game->GetLoopedLevel() : 0), e);
   }
-  // A refreshed map asks again whether its collectable pet is still on offer.
-  if (map.GetComponentInChildren<InGameCollectablePet>(true))
-    if (PetOfferManager* offers = PetOfferManager::Instance.Get()) offers->CheckCollectablePet();
 }
 
 int MapManager::GetLevelHeelCount() {

@@ -27,10 +27,11 @@ RemoteConfig& RemoteConfig::GetInstance() {
 
 void RemoteConfig::Clear() {
   variables_ = {};
+  defaults_ = {};
   userTag_ = "NOT_TAGGED";
 }
 
-bool RemoteConfig::Init(std::string_view jsonText, std::string_view origin) {
+bool RemoteConfig::Parse(std::string_view jsonText, std::string_view origin, Variables& into, std::string* tag) {
   nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     Log::Error(engine::Format("RemoteConfig: {0} is not a configuration object", origin));
@@ -49,7 +50,7 @@ bool RemoteConfig::Init(std::string_view jsonText, std::string_view origin) {
       Log::Error(engine::Format("RemoteConfig: {0} has a key that is not text", origin));
       return false;
     }
-  if (doc.contains("tag") && doc["tag"].is_string()) userTag_ = doc["tag"].get<std::string>();
+  if (tag && doc.contains("tag") && doc["tag"].is_string()) *tag = doc["tag"].get<std::string>();
   for (size_t i = 0; i < keys->size(); ++i) {
     std::optional<std::string> value;
     if (values && i < values->size()) {
@@ -57,26 +58,50 @@ bool RemoteConfig::Init(std::string_view jsonText, std::string_view origin) {
       if (v.is_string()) value = v.get<std::string>();
       else if (!v.is_null()) value = v.dump();  // numbers and flags written bare still read as their text
     }
-    variables_[(*keys)[i].get<std::string>()] = std::move(value);
+    into[(*keys)[i].get<std::string>()] = std::move(value);
   }
   return true;
 }
 
-bool RemoteConfig::InitFromFile(const std::string& path) {
+std::optional<std::string> RemoteConfig::ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     Log::Error(engine::Format("RemoteConfig: cannot read {0}", path));
-    return false;
+    return std::nullopt;
   }
   std::stringstream text;
   text << in.rdbuf();
-  return Init(text.str(), path);
+  return text.str();
+}
+
+bool RemoteConfig::Init(std::string_view jsonText, std::string_view origin) {
+  return Parse(jsonText, origin, variables_, &userTag_);
+}
+
+bool RemoteConfig::InitFromFile(const std::string& path) {
+  std::optional<std::string> text = ReadFile(path);
+  return text && Init(*text, path);
+}
+
+bool RemoteConfig::SetDefaults(std::string_view jsonText, std::string_view origin) {
+  return Parse(jsonText, origin, defaults_, nullptr);
+}
+
+bool RemoteConfig::SetDefaultsFromFile(const std::string& path) {
+  std::optional<std::string> text = ReadFile(path);
+  return text && SetDefaults(*text, path);
+}
+
+std::optional<std::string> RemoteConfig::GetDefault(std::string_view key) const {
+  const auto* v = defaults_.Find(std::string(key));
+  return v ? *v : std::nullopt;
 }
 
 std::optional<std::string> RemoteConfig::Get(std::string_view key, std::optional<std::string> defaultValue) const {
   const auto* v = variables_.Find(std::string(key));
-  if (!v || !*v) return defaultValue;
-  return **v;
+  if (v && *v) return **v;
+  if (std::optional<std::string> builtIn = GetDefault(key)) return builtIn;
+  return defaultValue;
 }
 
 int RemoteConfig::GetInt(std::string_view key, int defaultValue) const {

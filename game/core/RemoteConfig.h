@@ -19,12 +19,19 @@ class RemoteConfig {
   bool Init(std::string_view jsonText, std::string_view origin = "remote configuration");
   // Applies the configuration in a file; a missing or unreadable file is logged and changes nothing.
   bool InitFromFile(const std::string& path);
+  // The game's own defaults, kept under the remote values and never taken for an answer: they set no tag and
+  // no key of the store. Keys are base keys (no version or platform suffix).
+  bool SetDefaults(std::string_view jsonText, std::string_view origin = "remote defaults");
+  bool SetDefaultsFromFile(const std::string& path);
+  // The built-in default of a key, when the defaults hold one.
+  std::optional<std::string> GetDefault(std::string_view key) const;
 
-  // The stored text; `defaultValue` when the key is absent or its value is null.
+  // The stored text, else the built-in default of that key; `defaultValue` when neither holds a value.
   std::optional<std::string> Get(std::string_view key, std::optional<std::string> defaultValue = std::nullopt) const;
   int GetInt(std::string_view key, int defaultValue) const;
   bool GetBool(std::string_view key, bool defaultValue) const;
   float GetFloat(std::string_view key, float defaultValue) const;
+  // Remote keys only: the defaults never take part in key resolution.
   bool HasKey(std::string_view key) const { return variables_.Contains(std::string(key)); }
   std::vector<std::string> GetKeys() const;
   const std::string& UserTag() const { return userTag_; }
@@ -33,7 +40,13 @@ class RemoteConfig {
   void Clear();
 
  private:
-  engine::OrderedMap<std::string, std::optional<std::string>> variables_;
+  using Variables = engine::OrderedMap<std::string, std::optional<std::string>>;
+  // Parses a configuration's data lists into `into`; the tag, when asked for, into `tag`.
+  static bool Parse(std::string_view jsonText, std::string_view origin, Variables& into, std::string* tag);
+  static std::optional<std::string> ReadFile(const std::string& path);
+
+  Variables variables_;
+  Variables defaults_;
   std::string userTag_ = "NOT_TAGGED";
 };
 

@@ -51,10 +51,15 @@ void RemoteConfigUtility::LogFailure(const std::string& resolvedKey, const std::
   engine::Log::Error(std::string(LOG_ORIGIN) + " " + message);
 }
 
+std::optional<std::string> RemoteConfigUtility::Text(RemoteKey key, const std::string& resolved) const {
+  if (std::optional<std::string> text = store_.Get(resolved)) return text;
+  return store_.GetDefault(Culture::ToLowerInvariant(engine::EnumName(key)));
+}
+
 std::string RemoteConfigUtility::GetRemoteWithKey(RemoteKey key, const std::string& defaultValue, bool isVersioned) {
   std::string resolved = GetQuilmKey(key, isVersioned);
   try {
-    return store_.Get(resolved, defaultValue).value_or(defaultValue);
+    return Text(key, resolved).value_or(defaultValue);
   } catch (const std::exception&) {
     LogFailure(resolved, defaultValue);
     return defaultValue;
@@ -64,7 +69,8 @@ std::string RemoteConfigUtility::GetRemoteWithKey(RemoteKey key, const std::stri
 bool RemoteConfigUtility::GetRemoteWithKey(RemoteKey key, bool defaultValue, bool isVersioned) {
   std::string resolved = GetQuilmKey(key, isVersioned);
   try {
-    return store_.GetBool(resolved, defaultValue);
+    std::optional<std::string> text = Text(key, resolved);
+    return text ? Culture::ParseBool(*text).value_or(defaultValue) : defaultValue;
   } catch (const std::exception&) {
     LogFailure(resolved, defaultValue ? "True" : "False");
     return defaultValue;
@@ -74,7 +80,8 @@ bool RemoteConfigUtility::GetRemoteWithKey(RemoteKey key, bool defaultValue, boo
 float RemoteConfigUtility::GetRemoteWithKey(RemoteKey key, float defaultValue, bool isVersioned) {
   std::string resolved = GetQuilmKey(key, isVersioned);
   try {
-    return store_.GetFloat(resolved, defaultValue);
+    std::optional<std::string> text = Text(key, resolved);
+    return text ? Culture::ParseFloat(*text).value_or(defaultValue) : defaultValue;
   } catch (const std::exception&) {
     LogFailure(resolved, Culture::ToString(defaultValue));
     return defaultValue;

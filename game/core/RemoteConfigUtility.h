@@ -52,6 +52,8 @@ class RemoteConfigUtility {
  private:
   RemoteConfigUtility();
   void LogFailure(const std::string& resolvedKey, const std::string& defaultText) const;
+  // The remote text of the resolved key, else the game's built-in default of the setting.
+  std::optional<std::string> Text(RemoteKey key, const std::string& resolved) const;
   RemoteConfig& store_;
 };
 

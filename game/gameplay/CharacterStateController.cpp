@@ -16,6 +16,7 @@
 #include "game/gameplay/InputModule.h"
 #include "game/gameplay/Ragdoll.h"
 #include "game/services/SoundManager.h"
+#include "game/ui/IntroManager.h"
 
 namespace pruxa {
 
@@ -112,6 +113,7 @@ void CharacterStateController::TriggerHandWave() {
 }
 
 void CharacterStateController::TriggerTurn() {
+  if (IntroManager* menu = IntroManager::Instance.Get()) menu->Hide(false);
   if (animator_) animator_->SetTrigger(kTurn);
 }
 

@@ -6,6 +6,8 @@
 #include "game/core/SceneSingleton.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/services/AdManager.h"
+#include "game/ui/HoveringTextCanvasController.h"
+#include "game/ui/UiLocator.h"
 
 namespace pruxa {
 namespace {
@@ -25,7 +27,10 @@ void AdUtility::OnDisable() {
   AdManager::OnRewardedAdCallback.Remove(this, &AdUtility::AdManagerOnRewardedAdCallback);
 }
 
-void AdUtility::ShowNotReadyToast() { engine::Log::Info(engine::Localization::Translate(kNotReadyTerm)); }
+void AdUtility::ShowNotReadyToast() {
+  engine::Log::Info(engine::Localization::Translate(kNotReadyTerm));
+  if (auto* toast = UiLocator::GetUi<HoveringTextCanvasController>()) toast->ShowWithTerm(kNotReadyTerm, "");
+}
 
 void AdUtility::StoreActions(Action onAdFailed, Action onSkipped, Action onSuccess) {
   _onAdFailed = std::move(onAdFailed);

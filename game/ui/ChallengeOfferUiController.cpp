@@ -54,6 +54,7 @@ void ChallengeOfferUiController::Show(ChallengeProgress* data, Action onAccept, 
     else
       SetPlayButton(*data);
     shownPhoto_ = data->Photo;
+    ChallengeTexts::SetPhoto(Photo.Get(), *data);
     if (NameText) LocalizationHelper::SetTerm(*NameText, engine::Culture::ToUpperInvariant(data->Name));
     ChallengeTexts::SetDifficulty(DifficultyText.Get(), *data);
     if (RewardText) RewardText->SetText(ChallengeTexts::GemAmount(data->Reward));

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "game/core/GemManager.h"
 #include "game/core/Transaction.h"
 #include "game/core/TransactionEventUtility.h"
@@ -24,12 +26,19 @@ void ChallengeTexts::SetDifficulty(engine::Text* text, const ChallengeProgress& 
   text->gameObject()->SetActive(ChallengeManager::IsDifficultySystemActive());
 }
 
+void ChallengeTexts::SetPhoto(engine::Image* image, const ChallengeProgress& data) {
+  if (!image) return;
+  image->SetSprite(data.Photo.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(data.Photo));
+  image->SetPreserveAspect(true);
+}
+
 void ChallengeSuccessUiController::Show(ChallengeProgress* data, Action onComplete) {
   if (data) {
     if (RewardText) RewardText->SetText(ChallengeTexts::GemAmount(data->Reward));
     if (ChallengeName) LocalizationHelper::SetTerm(*ChallengeName, data->Name);
     ChallengeTexts::SetDifficulty(DifficultyText.Get(), *data);
     shownPhoto_ = data->Photo;
+    ChallengeTexts::SetPhoto(ChallengePhoto.Get(), *data);
     SetHideButton(*data, std::move(onComplete));
   }
   UiController::Show();

@@ -36,6 +36,8 @@ struct ChallengeTexts {
   static std::string GemAmount(int amount);
   // The difficulty's member name, on an object active only while the difficulty system is on.
   static void SetDifficulty(engine::Text* text, const ChallengeProgress& data);
+  // The record's photo (a picture under assets/ by path) on `image`; a record without one leaves it blank.
+  static void SetPhoto(engine::Image* image, const ChallengeProgress& data);
 };
 
 }  // namespace pruxa

@@ -35,8 +35,7 @@ void FailUiController::Show(Action onSuccess) {
 
 void FailUiController::OnTryAgain() {
   PlayButton();
-  for (auto* button : {TryAgainButton.Get(), SkipButton.Get()})
-    if (button) button->SetInteractable(false);
+  SetButtonInteractable(false);
   if (TryAgainButton) OpenButtonWithFade(*TryAgainButton.Get(), false);
   TapticVurn::Light();
   Hide();
@@ -51,12 +50,21 @@ void FailUiController::OnTryAgain() {
 void FailUiController::OnSkip() {
   PlayButton();
   if (!AdUtility::Instance) return;
-  AdUtility::Instance->DisplayRewarded(RewardType::SkipLevel, nullptr, nullptr, [this] {
+  auto start = [this] { SetButtonInteractable(false); };
+  auto again = [this] {
+    if (IsShown()) SetButtonInteractable(true);
+  };
+  AdUtility::Instance->DisplayRewarded(RewardType::SkipLevel, start, again, [this] {
     if (!IsShown()) return;  // a late report after the screen moved on
     if (GameManager::Instance) GameManager::Instance->LevelSkippedWithFail();
     Hide();
     if (Action done = std::exchange(success, nullptr)) done();
   });
+}
+
+void FailUiController::SetButtonInteractable(bool state) {
+  for (engine::Button* button : {TryAgainButton.Get(), SkipButton.Get()})
+    if (button) button->SetInteractable(state);
 }
 
 }  // namespace pruxa

@@ -19,6 +19,8 @@ class FailUiController : public UiController {
   void Show(Action onSuccess);
   void OnTryAgain();
   void OnSkip();
+  // Both buttons; neither takes a press while the skip's ad runs.
+  void SetButtonInteractable(bool state);
 
   engine::Ref<engine::Button> TryAgainButton, SkipButton;
   Action success;

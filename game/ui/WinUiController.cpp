@@ -110,6 +110,7 @@ void WinUiController::Open(const char* kind, int gems, Action onFinish, bool wit
   if (NextButton) {
     NextButton->onClick.Clear();
     NextButton->onClick.Add([this] { OnLoseIt(); });
+    NextButton->SetInteractable(true);
     NextButton->gameObject()->SetActive(false);
   }
   if (MiniGame) MiniGame->IndicatorPlay();
@@ -172,12 +173,13 @@ void WinUiController::OnClaim() {
   if (closing_) return;
   reading_ = false;
   if (MiniGame) MiniGame->IndicatorPause();
-  if (ClaimButton) ClaimButton->SetInteractable(false);
+  SetButtonInteractable(false);
   Play(AudioType::Button);
   StopWinSounds();
+  auto start = [this] { SetButtonInteractable(false); };
   auto retry = [this] {
     if (closing_) return;
-    if (ClaimButton) ClaimButton->SetInteractable(true);
+    SetButtonInteractable(true);
     if (MiniGame) MiniGame->IndicatorPlay();
     StartReading();
   };
@@ -193,7 +195,12 @@ void WinUiController::OnClaim() {
     retry();
     return;
   }
-  AdUtility::Instance->DisplayRewarded(RewardType::LevelEndMiniGame, nullptr, retry, retry, retry, success);
+  AdUtility::Instance->DisplayRewarded(RewardType::LevelEndMiniGame, start, retry, retry, retry, success);
+}
+
+void WinUiController::SetButtonInteractable(bool state) {
+  for (engine::Button* button : {ClaimButton.Get(), NextButton.Get()})
+    if (button) button->SetInteractable(state);
 }
 
 void WinUiController::Finish() {

@@ -34,6 +34,8 @@ class WinUiController : public UiController {
   // What a claim at `multiplier` pays: never less than the plain gems.
   static int ClaimAmount(int gems, float multiplier);
   void SetCompletePercentage(float progression);
+  // Both exits; neither takes a press while the claim's ad runs.
+  void SetButtonInteractable(bool state);
 
   engine::Ref<engine::Button> ClaimButton, NextButton;
   engine::Ref<engine::Text> MultiplierText, ClaimText, NextClaimText, PraiseText, UnlockText;

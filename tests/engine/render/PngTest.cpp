@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/render/Png.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -53,6 +61,50 @@ TEST(Texture2D, PixelAccessStaysInsideTheImage) {
   Texture2D tiny(0, -4);
   EXPECT_EQ(tiny.Width(), 1);
   EXPECT_EQ(tiny.Height(), 1);
+}
+
+// Pictures under assets/ load by path as textures and whole-picture sprites, bottom row first.
+TEST(Texture2D, PngFilesLoadAsTexturesAndSpritesByPath) {
+  engine::test::HeadlessWorld hw;
+  RegisterPngFileTypes();
+  const std::string oldRoot = Resources::Root();
+  const auto root = std::filesystem::temp_directory_path() / ("pruxa_png_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Pictures");
+  Texture2D source(3, 2);
+  source.SetPixel(0, 0, Color32(255, 0, 0, 255));
+  source.SetPixel(2, 1, Color32(0, 0, 255, 128));
+  const std::vector<uint8_t> png = source.EncodeToPng();
+  std::ofstream(root / "Pictures/Photo.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  std::filesystem::copy_file(root / "Pictures/Photo.png", root / "Pictures/Plain.png");
+  std::ofstream(root / "Pictures/Broken.png") << "not a picture";
+  Resources::SetRoot(root.string());
+
+  int w = -1, h = -1;
+  const std::vector<Color32> decoded =
+      DecodePng(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &w, &h);
+  EXPECT_EQ(w, 3);
+  EXPECT_EQ(h, 2);
+  EXPECT_EQ(decoded, source.Pixels());
+  EXPECT_TRUE(DecodePng("garbage", &w, &h).empty());
+  EXPECT_EQ(w, 0);
+
+  Sprite* sprite = Resources::Load<Sprite>("Pictures/Photo");
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_NE(sprite->Texture(), nullptr);
+  EXPECT_EQ(sprite->Texture()->GetPixel(0, 0), Color32(255, 0, 0, 255));
+  EXPECT_EQ(sprite->Texture()->GetPixel(2, 1), Color32(0, 0, 255, 128));
+  EXPECT_EQ(sprite->TextureRect().width, 3);
+  EXPECT_EQ(sprite->TextureRect().height, 2);
+  EXPECT_EQ(Resources::Load<Sprite>("Pictures/Photo"), sprite) << "cached";
+  Texture2D* plain = Resources::Load<Texture2D>("Pictures/Plain");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->Pixels(), source.Pixels());
+  EXPECT_EQ(Resources::Load<Sprite>("Pictures/Broken"), nullptr);
+  hw.ExpectLog(LogLevel::Error, "is not a PNG image");
+
+  Resources::SetRoot(oldRoot);
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -14,8 +14,9 @@
 
 namespace pruxa::test {
 
-// What the next rewarded show reports.
-enum class AdOutcome { Finished, Skipped, Failed, NotReady, ReportedTwice };
+// What the next rewarded show reports. Held reports nothing: the ad stays running until the test ends it
+// (engine::PublisherSdk::CompleteLast, CancelLast or FailLast).
+enum class AdOutcome { Finished, Skipped, Failed, NotReady, ReportedTwice, Held };
 
 // Ads for any screen's test: places AdManager, AdUtility and an analytics client that keeps what it is given
 // (never started, so nothing is posted), scripts the SDK stand-in and reads back the analytics events.
@@ -55,6 +56,7 @@ class AdHarness {
       case AdOutcome::Skipped: PublisherSdk::QueueRewarded(RewardedOutcome::Cancel); break;
       case AdOutcome::Failed: PublisherSdk::QueueRewarded(RewardedOutcome::Error, 3, "no fill"); break;
       case AdOutcome::ReportedTwice: PublisherSdk::QueueRewarded(RewardedOutcome::CompleteThenCancel); break;
+      case AdOutcome::Held: PublisherSdk::QueueRewarded(RewardedOutcome::NoCallback); break;
       case AdOutcome::NotReady: break;
     }
   }

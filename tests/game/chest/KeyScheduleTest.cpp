@@ -2,10 +2,15 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/content/GameScene.h"
 #include "game/core/GameManager.h"
 #include "game/core/KeyDataStore.h"
 #include "game/core/KeyManager.h"
+#include "game/core/MapManager.h"
+#include "game/core/TicketManager.h"
+#include "game/gameplay/Key.h"
+#include "game/gameplay/Ticket.h"
 #include "tests/game/chest/ChestFixture.h"
 
 namespace pruxa::test {
@@ -73,6 +78,44 @@ TEST_F(ChestTest, KeysComeBackOnTheSameLoopedPositions) {
     game.JumpToLevel(11 + lap * count);
     EXPECT_FALSE(KeyManager::Instance->KeyExists());
   }
+}
+
+// The wallets' level flags come from the schedule alone: a layout's pickup off the schedule is hidden and
+// cannot be collected, and a scheduled level counts as carrying its key or ticket whatever its layout holds.
+TEST_F(ChestTest, TheScheduleNotTheLayoutDecidesWhetherALevelCarriesAKeyOrATicket) {
+  BuildGameWorld(hw.world());
+  hw.Step();
+  GameManager& game = *GameManager::Instance;
+  auto layoutKey = [] { return MapManager::Instance->CurrentMap()->gameObject()->GetComponentInChildren<Key>(true); };
+  auto layoutTicket = [] {
+    return MapManager::Instance->CurrentMap()->gameObject()->GetComponentInChildren<Ticket>(true);
+  };
+  int withPickups = -1, without = -1;
+  const int count = static_cast<int>(game.Levels().Levels.size());
+  for (int i = 0; i < count && (withPickups < 0 || without < 0); ++i) {
+    game.JumpToLevel(i + 1);
+    if (layoutKey() && layoutTicket() && withPickups < 0) withPickups = i;
+    if (!layoutKey() && !layoutTicket() && without < 0) without = i;
+  }
+  ASSERT_GE(withPickups, 0) << "some shipped layout holds a key and a ticket";
+  ASSERT_GE(without, 0) << "some shipped layout holds neither";
+
+  const std::string scheduled = std::to_string(without + 1);
+  Remote({}, {{"key_enabled_levels", scheduled}, {"ticket_enabled_levels", scheduled}, {"fashion_league_enabled", "true"}});
+  engine::FindObjectOfType<KeyDataStore>()->Initialize();
+
+  game.JumpToLevel(withPickups + 1);
+  ASSERT_NE(layoutKey(), nullptr);
+  EXPECT_FALSE(layoutKey()->IsCollectable()) << "off the schedule";
+  EXPECT_FALSE(layoutKey()->KeyObject->ActiveSelf());
+  EXPECT_FALSE(layoutTicket()->IsCollectable());
+  EXPECT_FALSE(KeyManager::Instance->KeyExists());
+  EXPECT_FALSE(TicketManager::Instance->TicketExists());
+
+  game.JumpToLevel(without + 1);
+  EXPECT_EQ(layoutKey(), nullptr);
+  EXPECT_TRUE(KeyManager::Instance->KeyExists()) << "scheduled, though the layout has no pickup";
+  EXPECT_TRUE(TicketManager::Instance->TicketExists());
 }
 
 }  // namespace

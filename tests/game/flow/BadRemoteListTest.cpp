@@ -7,7 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonUtility.h"
+#include "engine/platform/AnalyticsNative.h"
 #include "game/content/RemoteDefaults.h"
+#include "game/core/QuilmCore.h"
+#include "game/core/RemoteConfigUtility.h"
 #include "game/core/GameManager.h"
 #include "game/core/MapManager.h"
 #include "game/modes/FashionWeekManager.h"
@@ -105,21 +108,49 @@ TEST_F(FlowTest, BuiltInRemoteDefaultsAndACommandLineFile) {
   const std::string file = engine::Files::PersistentDataPath() + "/tuning.json";
   {
     std::ofstream out(file);
-    out << R"({"data": {"keys": ["initial_gem_amount"], "values": ["250"]}})";
+    out << R"({"tag": "TUNING", "data": {"keys": ["initial_gem_amount"], "values": ["250"]}})";
   }
   std::string a0 = "pruxa", a1 = "--remote-config", a2 = file;
   char* argv[] = {a0.data(), a1.data(), a2.data()};
   ASSERT_TRUE(ApplyRemoteConfigArgs(3, argv));
   RemoteConfig& store = RemoteConfig::GetInstance();
-  EXPECT_EQ(store.UserTag(), "BUILT_IN_DEFAULTS");
+  EXPECT_EQ(store.UserTag(), "TUNING") << "the designer's file stands for a remote answer";
   EXPECT_EQ(store.GetInt("initial_gem_amount", 0), 250);
-  EXPECT_TRUE(store.HasKey("destroy_pool"));
+  EXPECT_TRUE(store.GetBool("destroy_pool", false)) << "a literal read falls back to the built-in default";
 
   std::string missing = engine::Files::PersistentDataPath() + "/none.json";
   char* bad[] = {a0.data(), a1.data(), missing.data()};
   EXPECT_FALSE(ApplyRemoteConfigArgs(3, bad));
   char* dangling[] = {a0.data(), a1.data()};
   EXPECT_FALSE(ApplyRemoteConfigArgs(2, dangling));
+}
+
+// The shipped defaults stay under the remote store: no tag, no key of their own, so no version resolves to
+// them and nothing reports them as this launch's configuration; reads still fall back to them.
+TEST_F(FlowTest, BuiltInRemoteDefaultsNeverPoseAsARemoteAnswer) {
+  std::string a0 = "pruxa";
+  char* argv[] = {a0.data()};
+  ASSERT_TRUE(ApplyRemoteConfigArgs(1, argv));
+  RemoteConfig& store = RemoteConfig::GetInstance();
+  RemoteConfigUtility& remote = RemoteConfigUtility::GetInstance();
+  EXPECT_EQ(store.UserTag(), "NOT_TAGGED");
+  EXPECT_EQ(remote.GetTag(), "NOT_TAGGED");
+  EXPECT_TRUE(store.GetKeys().empty()) << "no key of the store comes from the defaults";
+  EXPECT_EQ(remote.GetQuilmKey(RemoteKey::LEVEL_LOOP_INDEX, true), Versioned("level_loop_index"))
+      << "no version floor";
+  EXPECT_TRUE(remote.GetRemoteWithKey(RemoteKey::LEVEL_LOOP_INDEX_ENABLED, false, true)) << "the default holds";
+  EXPECT_EQ(remote.GetRemoteWithKey(RemoteKey::LEVEL_LOOP_INDEX, 1.0f, true), 11.0f);
+
+  // A remote answer wins where it speaks, by its own version rules; the defaults fill the rest.
+  Remote({}, {{"level_loop_index", "3"}});
+  EXPECT_EQ(remote.GetRemoteWithKey(RemoteKey::LEVEL_LOOP_INDEX, 1.0f, true), 3.0f);
+  EXPECT_TRUE(remote.GetRemoteWithKey(RemoteKey::LEVEL_LOOP_INDEX_ENABLED, false, true));
+
+  // The launch shows no forced-update notice from the defaults and plays on them.
+  Boot();
+  EXPECT_FALSE(QuilmCore::Instance && QuilmCore::Instance->ForcedUpdate());
+  EXPECT_TRUE(engine::AnalyticsNative::ForceUpdates().empty());
+  ASSERT_NE(MapManager::Instance->CurrentMap(), nullptr);
 }
 
 }  // namespace

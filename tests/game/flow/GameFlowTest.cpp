@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
+#include "game/core/App.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelStarter.h"
 #include "game/core/MapManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/modes/ChallengeManager.h"
@@ -12,8 +14,10 @@
 #include "game/services/SettingsManager.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/FailUiController.h"
+#include "game/ui/IntroManager.h"
 #include "game/ui/UiLocator.h"
 #include "game/ui/WinUiController.h"
+#include "tests/game/ads/AdHarness.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace pruxa::test {
@@ -122,6 +126,50 @@ TEST_F(FlowTest, NavigationSavesTheIndexThroughTheAdapter) {
   game.PreviousLevel();
   EXPECT_EQ(game.GetLevel(), 4);
   EXPECT_EQ(game.GetLevelString(), "4");
+}
+
+// The console's jumps and the previous-level step never save an index below the first level.
+TEST_F(FlowTest, NavigationNeverSavesAnIndexBelowTheFirstLevel) {
+  Boot();
+  GameManager& game = *GameManager::Instance;
+  struct Row {
+    int target;
+    int saved;
+  };
+  for (const Row& row : {Row{0, 0}, Row{-5, 0}, Row{1, 0}, Row{3, 2}}) {
+    SCOPED_TRACE("JumpToLevel(" + std::to_string(row.target) + ")");
+    game.JumpToLevel(row.target);
+    EXPECT_EQ(game.GetLevel(), row.saved);
+    EXPECT_EQ(MapManager::Instance->CurrentMap()->gameObject()->Name(), game.Levels().Levels[row.saved].lName);
+  }
+  game.JumpToLevel(1);
+  game.PreviousLevel();
+  EXPECT_EQ(game.GetLevel(), 0) << "previous from the first level stays on it";
+  EXPECT_EQ(MapManager::Instance->CurrentMap()->gameObject()->Name(), game.Levels().Levels[0].lName);
+  EXPECT_EQ(game.GetLoopedLevel(), 0);
+}
+
+TEST_F(FlowTest, ANormalLevelStartCarriesTheWornItems) {
+  Boot();
+  engine::GameObject::Create("App")->AddComponent<App>();  // the program's game scene carries the bootstrap
+  AdHarness analytics(hw);  // keeps what the analytics client is given
+  GameManager::Instance->StartLevel();
+  const Params worn = InventoryManager::Instance->GetUserItemsParams();
+  ASSERT_EQ(worn.StringVals().Size(), 4u);
+  std::string expected = "level_started L1";
+  for (const auto& [key, value] : worn.StringVals()) expected += " " + key + "=" + value;
+  expected += " #is_remote_config=0 custom=" + worn.CustomData();
+  std::vector<std::string> started;
+  for (const std::string& e : AdHarness::Events())
+    if (e.rfind("level_started ", 0) == 0) started.push_back(e);
+  EXPECT_EQ(started, Strings{expected});
+}
+
+TEST_F(FlowTest, TheTurnHidesTheMainMenu) {
+  Boot();
+  ASSERT_TRUE(IntroManager::Instance->IsShown()) << "a built normal level shows the menu";
+  LevelStarter::TurnStarted.Raise();
+  EXPECT_FALSE(IntroManager::Instance->IsShown());
 }
 
 TEST_F(FlowTest, MenuAmbienceBetweenLevelsAndLevelMusicDuringThem) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "game/core/GemManager.h"
 #include "game/core/KeyManager.h"
@@ -244,6 +247,21 @@ TEST_F(LevelEndTest, TheUnlockStepGoesOnWithoutItsItemOrScreen) {
   hw.Step();
   Game().UnlockNextItemUI([&] { ++next; });
   EXPECT_EQ(next, 3) << "no screen: the chain goes on";
+}
+
+// With the unlock screen missing, the unlock step goes straight on: the chain must still build the next
+// level, not the one just won.
+TEST_F(LevelEndTest, WithoutTheUnlockScreenTheWonLevelIsSavedBeforeTheNextBuild) {
+  Remote({}, {{"rewarded_order", "8,1"}});
+  Boot({"UnlockUiController"});
+  ASSERT_TRUE(Game().rewardedDataStore->IsRewardedReady()) << "the queue head is due after this level";
+  TapToStart();
+  Game().CompleteLevel(2);
+  LoseIt();
+  EXPECT_EQ(Game().GetLevel(), 1);
+  EXPECT_EQ(MapName(), Game().Levels().Levels[1].lName) << "the next level, not the one just won";
+  EXPECT_EQ(Count("OnLevelInitialized"), 2);
+  hw.ExpectLog(engine::LogLevel::Error, "UnlockUiController not found");
 }
 
 TEST_F(LevelEndTest, ChallengeTransactionsNameTheRecord) {

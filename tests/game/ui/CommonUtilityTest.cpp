@@ -148,6 +148,29 @@ TEST_F(AssetLoaderTest, FailedLoadGivesNullAndAFailedLoaderReleasesNothing) {
   failed->Release();
 }
 
+// Subscribers added after the load began run after the loader has marked itself complete; one of them
+// subscribing another must not have that one served at once and then again by the same walk.
+TEST_F(AssetLoaderTest, EachCallbackRunsOnceWhenTheListChangesDuringItsCompletion) {
+  engine::AssetRef<engine::TextAsset> sign("sign");
+  auto loader = AssetAddressLoader<engine::TextAsset>::Create();
+  std::vector<std::string> seen;
+  size_t self = 0;
+  loader->AddressAtRef(sign).Load();
+  loader->Subscribe(
+      [&](engine::TextAsset*) {
+        seen.push_back("leaves");
+        loader->Unsubscribe(self);
+      },
+      &self);
+  loader->Subscribe([&](engine::TextAsset*) {
+    seen.push_back("late");
+    loader->Subscribe([&](engine::TextAsset* inner) { seen.push_back(inner ? "inner" : "null"); });
+  });
+  loader->Subscribe([&](engine::TextAsset*) { seen.push_back("last"); });
+  hw.Step(3);
+  EXPECT_EQ(seen, (std::vector<std::string>{"leaves", "late", "inner", "last"}));
+}
+
 TEST_F(AssetLoaderTest, SubscribersMayChangeTheListAndOneThrowingDoesNotStopTheRest) {
   engine::AssetRef<engine::TextAsset> sign("sign");
   auto loader = AssetAddressLoader<engine::TextAsset>::Create();
