@@ -32,7 +32,6 @@
 #include "game/core/MapManager.h"
 #include "game/core/ProgressionManager.h"
 #include "game/core/RewardedDataStore.h"
-#include "game/ui/ProgressBarManager.h"
 #include "game/core/SerializedObjectPoolManager.h"
 #include "game/economy/BundleOfferManager.h"
 #include "game/economy/CollectableOfferManager.h"
@@ -162,7 +161,6 @@ void BuildGameWorld(engine::World& world) {
   // Screens without a template yet are found nowhere, and the level-end chains skip them.
   BuildUiLocator();
   Manager<IntroManager>("IntroManager");  // its menu screen comes from the screen table at start-up
-  Manager<ProgressBarManager>("ProgressBarManager");
 
   GameObject* flow = GameObject::Create("GameFlow");
   auto* levelData = Manager<LevelDataStore>("LevelDataStore", flow->transform());
@@ -185,6 +183,7 @@ void BuildGameWorld(engine::World& world) {
   world.EndBuild();
   // The one screen visible from the start.
   UiLocator::GetUi<TopBarUiController>();
+  PlaceInterface();
 }
 
 }  // namespace pruxa
