@@ -130,20 +130,21 @@ void BuildV2Row(ProgressBarUiController& bar, engine::Transform* row, const Prog
 
 // Both rows on a dark band under the top bar, framed in the fog's colour (the manager tints the frame).
 void BuildProgressBar(GameObject& root) {
+  constexpr float kTop = -265;  // the band's centre under the top bar, clear of the menu's button columns
   ScreenRoot(root);
   auto* bar = root.AddComponent<ProgressBarUiController>();
   engine::Transform* r = root.transform();
-  GameObject* frame = Node("Background", r, {0.5f, 1}, {0, -330}, {880, 190});
+  GameObject* frame = Node("Background", r, {0.5f, 1}, {0, kTop}, {880, 190});
   Fill(*frame, Color::White());
   Fill(*Node("Band", frame->transform(), {0.5f, 0.5f}, {0, 0}, {860, 170}), kTile);
   bar->_backGround = frame;
-  GameObject* v1 = Node("RowV1", r, {0.5f, 1}, {0, -330}, {800, 150});
+  GameObject* v1 = Node("RowV1", r, {0.5f, 1}, {0, kTop}, {800, 150});
   BuildV1Row(*bar, v1->transform());
-  GameObject* v2 = Node("RowV2", r, {0.5f, 1}, {0, -330}, {729, 150});
+  GameObject* v2 = Node("RowV2", r, {0.5f, 1}, {0, kTop}, {729, 150});
   BuildV2Row(*bar, v2->transform(), ProgressBarSprites());
   bar->_startPos = RectOf(Node("StartPos", r, {0.5f, 0.5f}, {0, 0}, {1, 1}));
   // At a simplified level end the band sits above the win screen's dial.
-  bar->_levelEndPos = Node("LevelEndPos", r, {0.5f, 0.5f}, {0, -110}, {1, 1})->transform();
+  bar->_levelEndPos = Node("LevelEndPos", r, {0.5f, 0.5f}, {0, -175}, {1, 1})->transform();
 }
 
 }  // namespace
