@@ -106,7 +106,7 @@ void BuildWin(GameObject& root) {
   win->MagazineCover = cover;
 
   GameObject* simplified = Layout("V2SimplifiedComponents", root.transform());
-  GameObject* banner = Node("TitleBand", simplified->transform(), {0.5f, 0.5f}, {0, 700}, {1080, 140});
+  GameObject* banner = Node("TitleBand", simplified->transform(), {0.5f, 0.5f}, {0, 740}, {1080, 140});
   Fill(*banner, kTile);
   TextNode("Title", banner->transform(), {0, 0}, {1000, 130}, 88, Color::White(), "LEVEL COMPLETED");
   Fill(*Node("ButtonBand", simplified->transform(), {0.5f, 0.5f}, {0, -515}, {1080, 330}), kTile);

@@ -4,10 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
+#include "engine/core/InputRecording.h"
 #include "engine/core/Screen.h"
 #include "engine/window/TtfFonts.h"
 #include "engine/window/UiPainter.h"
@@ -19,6 +24,7 @@
 #include "game/ui/ProgressBarManager.h"
 #include "game/ui/ProgressBarUiController.h"
 #include "game/ui/UiLocator.h"
+#include "game/ui/WinUiController.h"
 #include "tests/engine/window/ScreenCapture.h"
 #include "tests/engine/window/Xvfb.h"
 #include "tests/support/HeadlessWorld.h"
@@ -147,6 +153,50 @@ TEST(InterfaceScreenshot, TheProgressBarSwitchedOn) {
     EXPECT_GT(icons.Differing(on, slot), icons.Count(slot) / 10) << "slot " << i << " shows no icon";
   }
   RemoteConfig::GetInstance().Clear();
+}
+
+// Level 1 won by its recording with the simplified switch on: the room layout's title band at the top, the bar
+// at its level-end place under it, the dial and the buttons; no dimmed panel.
+TEST(InterfaceScreenshot, TheSimplifiedWinAfterLevelOne) {
+  engine::test::Xvfb x;
+  if (!x.Ready()) GTEST_SKIP() << "no X server: " << x.Why();
+  engine::test::HeadlessWorld hw;
+  std::string why;
+  auto window = engine::test::OpenPaintedWindow(&why);
+  if (!window) GTEST_SKIP() << why;
+
+  auto key = [](RemoteKey k) { return RemoteConfigUtility::GetInstance().GetQuilmKey(k, true); };
+  nlohmann::json doc = {{"tag", "t1"},
+                        {"data",
+                         {{"keys", {key(RemoteKey::IS_V2_SIMPLIFIED), key(RemoteKey::PROGRESS_BAR_ACTIVE)}},
+                          {"values", {"true", "true"}}}}};
+  ASSERT_TRUE(RemoteConfig::GetInstance().Init(doc.dump()));
+  std::ifstream in(std::string(PRUXA_SOURCE_DIR) + "/tests/data/level1-to-win.jsonl", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  engine::Input::SetReplay(std::make_shared<engine::InputReplay>(engine::InputRecording::Read(text.str(), nullptr)));
+  BuildGameWorld(hw.world());
+  hw.Step();
+  WinUiController* win = nullptr;
+  const bool won = hw.StepUntil(
+      [&] {
+        win = UiLocator::Instance->gameObject()->GetComponentInChildren<WinUiController>(true);
+        return win && win->IsShown();
+      },
+      40 * 60);
+  engine::Input::SetReplay(nullptr);
+  ASSERT_TRUE(won);
+  hw.StepSeconds(1.0f);
+  win->MiniGame->IndicatorPause();
+  win->MiniGame->SetAngle(0);
+  hw.Step(2);
+  const Shot shot = Take(*window, hw.world(), "simplified-win");
+  RemoteConfig::GetInstance().Clear();
+  ASSERT_GT(shot.w, 0);
+  const Region title{100, 1660, 980, 1740}, bar{120, 1350, 960, 1500}, claim{200, 425, 880, 595};
+  EXPECT_GT(shot.White(title), shot.Count(title) / 20) << "no title on the band";
+  EXPECT_GT(shot.Colours(bar), 20u) << "no progress bar at the level end";
+  EXPECT_GT(shot.Colours(claim), 1u) << "no claim button";
 }
 
 }  // namespace
