@@ -114,6 +114,8 @@ TEST_F(InterfaceScene, EveryPieceIsPlacedWithItsLook) {
       {"win layouts", win->ProductionComponents && win->V2SimplifiedComponents},
       {"rooms stand-in", RoomManager::Instance && RoomManager::Instance->GetRoomLevelCount(RoomId::Room_Emma) > 0},
       {"settings level text bound", settings->LevelText && top->SettingsLevelText.Get() == settings->LevelText.Get()},
+      {"settings shows the level", settings->LevelText && settings->LevelText->text() == top->LevelText->text() &&
+                                       settings->LevelText->text() == "LEVEL 1"},
   };
   for (const auto& row : rows) EXPECT_TRUE(row.placed) << row.piece;
 }
@@ -194,6 +196,36 @@ TEST_F(InterfaceScene, TheDragHintStaysAwayFromLaterLevels) {
   hw.StepSeconds(HoldAndDragTutorial::Instance->TutorialDelayTime + 1);
   EXPECT_FALSE(HoldAndDragTutorial::Instance->IsEnable);
 }
+
+// The league button shines only while the league can be entered (on, and unlocked at the player's level).
+struct LeagueRow {
+  const char* name;
+  bool enabled;
+  int unlockLevel;
+  bool shines;
+};
+
+class LeagueHighlight : public InterfaceScene, public ::testing::WithParamInterface<LeagueRow> {};
+
+TEST_P(LeagueHighlight, ShinesWhenTheLeagueIsOpen) {
+  const LeagueRow& row = GetParam();
+  StoreRemote({{Key(RemoteKey::FASHION_LEAGUE_ENABLED, true), row.enabled ? "true" : "false"},
+               {Key(RemoteKey::FASHION_LEAGUE_UNLOCK_LEVEL, true), std::to_string(row.unlockLevel)}});
+  Boot();
+  auto* menu = UiLocator::GetUi<IntroUiController>();
+  ASSERT_TRUE(menu && menu->FashionLeagueButton);
+  auto* highlight = menu->FashionLeagueButton->GetComponent<ButtonHighlightComponent>();
+  ASSERT_NE(highlight, nullptr);
+  EXPECT_EQ(highlight->IsShineActive(), row.shines);
+  const float x0 = highlight->Shine->AnchoredPosition().x;
+  hw.StepSeconds(0.3f);
+  EXPECT_EQ(highlight->Shine->AnchoredPosition().x > x0 + 10, row.shines) << "the stripe sweeps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LeagueHighlight,
+                         ::testing::Values(LeagueRow{"off", false, 0, false}, LeagueRow{"open", true, 0, true},
+                                           LeagueRow{"locked", true, 5, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Level 1 as shipped, with a beam laid on the runway just after the start.
 std::string LevelOneWithABeam() {
