@@ -33,7 +33,6 @@
 #include "game/core/MapManager.h"
 #include "game/core/ProgressionManager.h"
 #include "game/core/RewardedDataStore.h"
-#include "game/ui/ProgressBarManager.h"
 #include "game/core/SerializedObjectPoolManager.h"
 #include "game/economy/BundleOfferManager.h"
 #include "game/economy/CollectableOfferManager.h"
@@ -163,7 +162,6 @@ void BuildGameWorld(engine::World& world) {
   // Screens without a template yet are found nowhere, and the level-end chains skip them.
   BuildUiLocator();
   Manager<IntroManager>("IntroManager");  // its menu screen comes from the screen table at start-up
-  Manager<ProgressBarManager>("ProgressBarManager");
 
   GameObject* flow = GameObject::Create("GameFlow");
   auto* levelData = Manager<LevelDataStore>("LevelDataStore", flow->transform());
@@ -188,6 +186,7 @@ void BuildGameWorld(engine::World& world) {
   world.WhenBuilt([] {
     if (TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>())
       BuildResourceBurst(*UiLocator::Instance.Get(), *bar);
+    PlaceInterface();
   });
   world.EndBuild();
 }

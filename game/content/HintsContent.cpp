@@ -2,10 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalizationParams.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/IconSprites.h"
 #include "game/content/ScreenParts.h"
 #include "game/ui/AdPopUpController.h"
 #include "game/ui/BeamTutorialCanvasController.h"
 #include "game/ui/FashionLeagueOfferUiController.h"
+#include "game/ui/FirstLevelDragHint.h"
+#include "game/ui/HoldAndDragTutorial.h"
 #include "game/ui/ShadowTextComponent.h"
 
 namespace pruxa {
@@ -69,6 +76,37 @@ void BuildBeamTutorial(GameObject& root) {
   TextNode("Hint", root.transform(), {0, -120}, {900, 110}, 64, Color::White(), "DRAG TO KEEP YOUR BALANCE");
 }
 
+// The hand hint: its own overlay over every screen; a ring under the fingertip, the hand below it, both in the
+// group that the drag moves. Hidden until a gesture starts.
+void BuildDragHint(GameObject& root) {
+  auto* canvas = root.AddComponent<engine::Canvas>();
+  canvas->SetSortingOrder(40);
+  canvas->SetEnabled(false);
+  auto* scaler = root.AddComponent<engine::CanvasScaler>();
+  scaler->SetMode(engine::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080, 1920});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  auto* group = root.AddComponent<engine::CanvasGroup>();
+  group->SetInteractable(false);
+  group->SetBlocksRaycasts(false);  // the hint never takes the tap it asks for
+  canvas->Fit();
+  GameObject* drag = Node("Group", root.transform(), {0.5f, 0.5f}, {0, 0}, {10, 10});
+  GameObject* circle = Node("Circle", drag->transform(), {0.5f, 0.5f}, {0, 0}, {110, 110});
+  auto* ring = Fill(*circle, Color(1, 1, 1, 0.85f));
+  ring->SetSprite(LoadIcon(IconPaths::kRing));
+  ring->SetRaycastTarget(false);
+  // The fingertip (near the picture's top, a little left of its middle) rests on the ring's centre.
+  GameObject* hand = Node("Hand", drag->transform(), {0.5f, 0.5f}, {13, -67}, {170, 170});
+  auto* handImage = Fill(*hand, Color::White());
+  handImage->SetSprite(LoadIcon(IconPaths::kHand));
+  handImage->SetRaycastTarget(false);
+  auto* hint = root.AddComponent<HoldAndDragTutorial>();
+  hint->Canvas = canvas;
+  hint->Circle = static_cast<engine::RectTransform*>(circle->transform());
+  hint->HandParent = static_cast<engine::RectTransform*>(hand->transform());
+  root.AddComponent<FirstLevelDragHint>();
+}
+
 }  // namespace
 
 void RegisterHintsContent() {
@@ -78,6 +116,7 @@ void RegisterHintsContent() {
   RegisterScreen(HintsPaths::kLeagueOffer, BuildLeagueOffer);
   RegisterScreen(HintsPaths::kTicketPopup, BuildTicketPopup);
   RegisterScreen(HintsPaths::kBeamTutorial, BuildBeamTutorial);
+  RegisterScreen(HintsPaths::kDragHint, BuildDragHint);
 }
 
 }  // namespace pruxa

@@ -4,8 +4,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/ScreenParts.h"
+#include "game/ui/ButtonHighlightComponent.h"
 #include "game/ui/IntroShared.h"
 #include "game/ui/IntroUiController.h"
 
@@ -42,6 +44,29 @@ engine::Button* MenuButton(GameObject& dock, const char* name, const char* term,
   return go->AddComponent<engine::Button>();
 }
 
+// The league button's highlight: a slanted white stripe clipped to the tile sweeps across it, then the icon jumps.
+void Highlight(engine::Button& button) {
+  GameObject& tile = *button.gameObject();
+  tile.AddComponent<engine::RectMask2D>();
+  GameObject* stripe = Node("Shine", tile.transform(), {0.5f, 0.5f}, {-150, 0}, {44, 260});
+  stripe->transform()->SetLocalEulerAngles({0, 0, -20});
+  auto* image = Fill(*stripe, Color(1, 1, 1, 0.55f));
+  image->SetRaycastTarget(false);
+  auto* highlight = tile.AddComponent<ButtonHighlightComponent>();
+  highlight->Shine = static_cast<engine::RectTransform*>(stripe->transform());
+  highlight->ShineImage = image;
+  highlight->Icon = static_cast<engine::RectTransform*>(tile.transform()->Find("Icon"));
+  highlight->Limits = {-150, 150};
+  highlight->Speeds = {0.45f, 0.45f};
+  highlight->StopTime = 0.1f;
+  highlight->IconAnimationWaitTime = 0.1f;
+  highlight->LoopWaitTime = 1.2f;
+  highlight->IconScale = 1.2f;
+  highlight->IconAnimationTime = 0.6f;
+  highlight->IconTargetPos = {0, 40};
+  highlight->IconRotationLimits = {-12, 12};
+}
+
 // The hint: a finger on a track between two arrows, with the two lines of instructions, on a dark band that
 // keeps them readable over the light runway.
 GameObject* Hint(GameObject& part) {
@@ -63,6 +88,7 @@ void BuildMainMenu(GameObject& root) {
   GameObject* right = Dock(root, "RightDock", 1, -130);
   auto* menu = root.AddComponent<IntroUiController>();
   menu->FashionLeagueButton = MenuButton(*left, "FashionLeagueButton", "LEAGUE", Color(0.98f, 0.78f, 0.25f, 1));
+  Highlight(*menu->FashionLeagueButton);
   menu->ChallengeButton = MenuButton(*left, "ChallengeButton", "CHALLENGES", Color(0.9f, 0.25f, 0.3f, 1));
   menu->ModelsPageButton = MenuButton(*right, "ModelsPageButton", "MODELS", kPink);
   menu->IapShopButton = MenuButton(*right, "IapShopButton", "PACKS", Color(0.35f, 0.85f, 0.95f, 1));

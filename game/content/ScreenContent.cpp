@@ -69,13 +69,27 @@ LevelEndMiniGameManager* BuildDial(WinUiController& win, engine::Transform* pane
   return miniGame;
 }
 
+// A layout group filling the screen: the decorator shows one of the two.
+GameObject* Layout(const char* name, engine::Transform* parent) {
+  GameObject* group = GameObject::CreateUi(name, parent);
+  auto* rect = static_cast<engine::RectTransform*>(group->transform());
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  return group;
+}
+
+// The standard layout sits on a dimmed panel; the simplified one leaves the model's room in view, with the title on
+// a band at the top (the progress bar comes in under it). The dial and the buttons are shared.
 void BuildWin(GameObject& root) {
-  GameObject* panel = Screen(root, {940, 1300});
-  engine::Transform* p = panel->transform();
+  ScreenRoot(root);
   auto* win = root.AddComponent<WinUiController>();
+  GameObject* production = Layout("ProductionComponents", root.transform());
+  Fill(*Layout("Dim", production->transform()), kDim);
+  GameObject* panel = Node("Panel", production->transform(), {0.5f, 0.5f}, {0, 0}, {940, 1300});
+  Fill(*panel, kPanel);
+  engine::Transform* p = panel->transform();
   TextNode("Title", p, {0, 555}, {880, 130}, 88, kPink, "LEVEL COMPLETED");
   win->PraiseText = TextNode("Praise", p, {0, 445}, {880, 100}, 76, kInk);
-  win->MiniGame = BuildDial(*win, p);
 
   GameObject* progress = Node("Progress", p, {0.5f, 0.5f}, {0, -315}, {700, 60});
   Fill(*progress, kGrey);
@@ -91,9 +105,20 @@ void BuildWin(GameObject& root) {
   cover->SetActive(false);
   win->MagazineCover = cover;
 
+  GameObject* simplified = Layout("V2SimplifiedComponents", root.transform());
+  GameObject* banner = Node("TitleBand", simplified->transform(), {0.5f, 0.5f}, {0, 740}, {1080, 140});
+  Fill(*banner, kTile);
+  TextNode("Title", banner->transform(), {0, 0}, {1000, 130}, 88, Color::White(), "LEVEL COMPLETED");
+  Fill(*Node("ButtonBand", simplified->transform(), {0.5f, 0.5f}, {0, -515}, {1080, 330}), kTile);
+  simplified->SetActive(false);
+  win->ProductionComponents = production;
+  win->V2SimplifiedComponents = simplified;
+
+  engine::Transform* r = root.transform();
+  win->MiniGame = BuildDial(*win, r);
   engine::Text *claim = nullptr, *next = nullptr;
-  win->ClaimButton = ButtonNode("ClaimButton", p, {0, -450}, {680, 170}, kGreen, nullptr, &claim);
-  win->NextButton = ButtonNode("NextButton", p, {0, -585}, {520, 100}, kGrey, nullptr, &next);
+  win->ClaimButton = ButtonNode("ClaimButton", r, {0, -450}, {680, 170}, kGreen, nullptr, &claim);
+  win->NextButton = ButtonNode("NextButton", r, {0, -585}, {520, 100}, kGrey, nullptr, &next);
   win->ClaimText = claim;
   win->NextClaimText = next;
 }

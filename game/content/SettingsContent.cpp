@@ -1,6 +1,8 @@
 #include "game/content/SettingsContent.h"
 
 #include "engine/core/Transform.h"
+#include "engine/text/LocalizationParams.h"
+#include "engine/text/Localize.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ScreenParts.h"
@@ -72,14 +74,24 @@ void BuildSettings(GameObject& root) {
   GameObject* panel = Node("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {900, 1500});
   Fill(*panel, kPanel);
   engine::Transform* p = panel->transform();
-  TextNode("Title", p, {0, 650}, {700, 120}, 76, kPink, "SETTINGS");
+  TextNode("Title", p, {0, 660}, {700, 120}, 76, kPink, "SETTINGS");
   auto* close = ButtonNode("CloseButton", p, {380, 670}, {100, 100}, kPink, nullptr);
 
   auto* controller = root.AddComponent<SettingsUiController>();
   controller->HideButton = close;
-  controller->HapticButtonGroup = SwitchRow("Haptic", p, 470, "HAPTICS");
-  controller->SoundButtonGroup = SwitchRow("Sound", p, 320, "SOUND");
-  controller->MusicButtonGroup = SwitchRow("Music", p, 170, "MUSIC");
+  // The level the player is on, as the top bar shows it; the bar fits the box to the text.
+  GameObject* levelBox = Node("LevelBox", p, {0.5f, 0.5f}, {0, 555}, {300, 72});
+  Fill(*levelBox, kPink);
+  controller->LevelTextRect = static_cast<engine::RectTransform*>(levelBox->transform());
+  controller->LevelText = TextNode("LevelText", levelBox->transform(), {0, 0}, {300, 72}, 44, Color::White());
+  controller->LevelText->gameObject()->AddComponent<engine::Localize>();
+  controller->LevelText->gameObject()->AddComponent<engine::LocalizationParams>();
+  auto* textRect = static_cast<engine::RectTransform*>(controller->LevelText->transform());
+  textRect->SetAnchors({0, 0}, {1, 1});
+  textRect->SetSizeDelta({0, 0});
+  controller->HapticButtonGroup = SwitchRow("Haptic", p, 440, "HAPTICS");
+  controller->SoundButtonGroup = SwitchRow("Sound", p, 300, "SOUND");
+  controller->MusicButtonGroup = SwitchRow("Music", p, 160, "MUSIC");
   QualityRow(p, -30);
 
   GameObject* language = Node("LanguageRow", p, {0.5f, 0.5f}, {0, -240}, {760, 130});

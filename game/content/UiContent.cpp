@@ -30,6 +30,7 @@
 #include "game/content/ScreenContent.h"
 #include "game/content/SettingsContent.h"
 #include "game/content/UnlockContent.h"
+#include "game/shop/RoomManager.h"
 #include "game/services/ParticleSpawner.h"
 #include "game/ui/ConfettiUiController.h"
 #include "game/ui/DirectSalesConfettiController.h"
@@ -325,6 +326,16 @@ UiLocator* BuildUiLocator() {
   locator->SafeAreaNoTop = safeNoTop->transform();
   locator->OutSideContainer = outside->transform();
   return locator;
+}
+
+void PlaceInterface() {
+  PlaceProgressBarManager();
+  engine::Instantiate(*engine::Resources::Load<engine::Template>(HintsPaths::kDragHint));
+  // Until the room scenes exist every room has as many levels as the progression table has rows.
+  constexpr int kRoomLevels = 8;
+  auto* rooms = GameObject::Create("RoomManager")->AddComponent<RoomManager>();
+  for (int id = static_cast<int>(RoomId::Default); id <= static_cast<int>(RoomId::Room_Tanya_Spiffy); ++id)
+    rooms->RoomLevelCounts[static_cast<RoomId>(id)] = kRoomLevels;
 }
 
 }  // namespace pruxa

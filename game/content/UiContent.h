@@ -17,5 +17,8 @@ inline constexpr const char* kLanguagePage = "UI/LanguagePage";
 void RegisterUiContent();
 // The full-screen canvas with the locator, its three containers and the screen table (1080x1920 reference).
 UiLocator* BuildUiLocator();
+// What the scene's screens rely on beyond the locator, placed once the game scene is built: the progress bar's
+// manager with its look, the hand's drag hint, and the rooms' stand-in the simplified win stages in.
+void PlaceInterface();
 
 }  // namespace pruxa

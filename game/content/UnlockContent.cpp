@@ -3,10 +3,15 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/IconSprites.h"
 #include "game/content/ScreenParts.h"
+#include "game/ui/ProgressBarManager.h"
 #include "game/ui/ProgressBarUiController.h"
 #include "game/ui/ProgressBarV2MaskAnimator.h"
+#include "game/ui/UiLocator.h"
 #include "game/ui/UnlockUiController.h"
 
 namespace pruxa {
@@ -44,65 +49,102 @@ void BuildUnlockOffer(GameObject& root) {
   screen->LoseItButtonText = lose;
 }
 
-// A row of slots; each has its three state elements, a text and an icon.
+// The V2 icons by state; one set for the program (the slots point at it), its sprites loaded again at each build.
+const ProgressBarV2SpriteSO& ProgressBarSprites() {
+  static ProgressBarV2SpriteSO sprites;
+  sprites = {LoadIcon(IconPaths::kPreviousHeel), LoadIcon(IconPaths::kPreviousPet), LoadIcon(IconPaths::kCurrentHeel),
+             LoadIcon(IconPaths::kCurrentPet),  LoadIcon(IconPaths::kNextHeel),    LoadIcon(IconPaths::kNextPet)};
+  return sprites;
+}
+
+// The state looks: a finished level on a green disc, the current one on pink, the next ones on a pale disc.
+const Color kStatePlates[] = {kGreen, kPink, kPanel};
+const Color kPreviousColor = Color::White(), kCurrentColor = Color::White(), kNextColor = kInk;
+
+engine::RectTransform* RectOf(GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
+
+// A row of slots; each has its three state discs, a text and an icon.
 void BuildV1Row(ProgressBarUiController& bar, engine::Transform* row) {
-  const Color states[] = {kGrey, kPink, kTile};
   for (int i = 0; i < kSlots; ++i) {
     GameObject* go = Node("Slot", row, {0.5f, 0.5f}, {(i - 2) * kSlotWidth, 0}, {130, 130});
     auto* slot = go->AddComponent<ProgressBarSlot>();
-    for (const Color& color : states) {
+    for (const Color& color : kStatePlates) {
       GameObject* state = Node("State", go->transform(), {0.5f, 0.5f}, {0, 0}, {130, 130});
-      Fill(*state, color);
+      Fill(*state, color)->SetSprite(LoadIcon(IconPaths::kDisc));
       slot->_states.emplace_back(state);
     }
-    slot->_text = TextNode("Level", go->transform(), {0, 0}, {130, 130}, 60, Color::White());
-    slot->_image = Fill(*Node("Icon", go->transform(), {0.5f, 0.5f}, {0, 0}, {100, 100}), Color::White());
+    slot->_text = TextNode("Level", go->transform(), {0, 0}, {130, 130}, 60, kNextColor);
+    slot->_image = Fill(*Node("Icon", go->transform(), {0.5f, 0.5f}, {0, 0}, {96, 96}), kNextColor);
     bar._slots.emplace_back(slot);
   }
 }
 
-// The rich row: per-state texts and icons, the next unlock's picture on the last slot, a mask with its shine.
-void BuildV2Row(ProgressBarUiController& bar, engine::Transform* row) {
-  GameObject* mask = Node("Mask", row, {0, 0.5f}, {0, 0}, {135, 79.22f});
+// The rich row: a pale rail, the pink mask that grows from the left to the current slot (its shine clipped to
+// it), and over them the slots with per-state texts and icons; the last slot also shows the next unlock.
+void BuildV2Row(ProgressBarUiController& bar, engine::Transform* row, const ProgressBarV2SpriteSO& sprites) {
+  constexpr float kRail = 729, kHeight = ProgressBarV2MaskAnimator::MaskHeight;
+  GameObject* rail = Node("Rail", row, {0, 0.5f}, {0, 0}, {kRail, kHeight});
+  RectOf(rail)->SetPivot({0, 0.5f});
+  Fill(*rail, Color(1, 1, 1, 0.85f));
+  GameObject* mask = Node("Mask", row, {0, 0.5f}, {0, 0}, {135, kHeight});
+  RectOf(mask)->SetPivot({0, 0.5f});
   Fill(*mask, kPink);
+  mask->AddComponent<engine::Mask>();
   auto* animator = mask->AddComponent<ProgressBarV2MaskAnimator>();
-  animator->ShineEffect = Node("Shine", mask->transform(), {0, 0.5f}, {0, 0}, {40, 79.22f})->transform();
-  animator->LastPlace = Node("ShineEnd", mask->transform(), {1, 0.5f}, {0, 0}, {1, 1})->transform();
-  GameObject* shortRect = Node("ShortMask", row, {0, 0.5f}, {10, 0}, {1, 1});
-  animator->ShortRect = static_cast<engine::RectTransform*>(shortRect->transform());
+  GameObject* shine = Node("Shine", mask->transform(), {0, 0.5f}, {-30, 0}, {36, kHeight});
+  Fill(*shine, Color(1, 1, 1, 0.6f))->SetRaycastTarget(false);
+  animator->ShineEffect = shine->transform();
+  animator->LastPlace = Node("ShineEnd", mask->transform(), {1, 0.5f}, {30, 0}, {1, 1})->transform();
+  animator->ShortRect = RectOf(Node("ShortMask", row, {0, 0.5f}, {0, 0}, {1, 1}));
+  // Slot centres just inside where the mask ends for each current slot.
+  const float centres[kSlots] = {68, 203, 326, 436, 610};
   for (int i = 0; i < kSlots; ++i) {
-    GameObject* go = Node("SlotV2", row, {0.5f, 0.5f}, {(i - 2) * kSlotWidth, 0}, {140, 140});
+    const bool last = i == kSlots - 1;
+    const float width = last ? 220 : 126;
+    GameObject* go = Node("SlotV2", row, {0, 0.5f}, {centres[i], 0}, {width, 140});
     auto* slot = go->AddComponent<ProgressBarV2Slot>();
+    slot->_spriteSo = &sprites;
     engine::Transform* t = go->transform();
-    for (const char* name : {"Previous", "Current", "Next"}) slot->_states.emplace_back(Node(name, t, {0.5f, 0.5f}, {0, 0}, {140, 140}));
-    slot->PreviousStateText = TextNode("Text", slot->_states[0]->transform(), {0, 0}, {140, 140}, 56, kGrey);
-    slot->CurrentStateText = {TextNode("Text", slot->_states[1]->transform(), {0, 0}, {140, 140}, 64, Color::White())};
-    slot->NextStateText = TextNode("Text", slot->_states[2]->transform(), {0, 0}, {140, 140}, 56, kInk);
-    slot->PreviousStateImage = Fill(*Node("Icon", slot->_states[0]->transform(), {0.5f, 0.5f}, {0, 0}, {100, 100}), Color::White());
-    slot->CurrentStateImage = {Fill(*Node("Icon", slot->_states[1]->transform(), {0.5f, 0.5f}, {0, 0}, {110, 110}), Color::White())};
-    slot->NextStateImage = Fill(*Node("Icon", slot->_states[2]->transform(), {0.5f, 0.5f}, {0, 0}, {100, 100}), Color::White());
-    if (i == kSlots - 1) {
-      slot->CharacterImage = Fill(*Node("NextUnlock", t, {0.5f, 0.5f}, {0, 110}, {160, 160}), Color::White());
-      slot->_emptyImageRect = static_cast<engine::RectTransform*>(Node("EmptyWidth", t, {0.5f, 0.5f}, {0, 0}, {110, 140})->transform());
+    for (const char* name : {"Previous", "Current", "Next"}) {
+      GameObject* state = Node(name, t, {0.5f, 0.5f}, {0, 0}, {126, 140});
+      slot->_states.emplace_back(state);
+    }
+    // The current level stands out on a white disc over the mask's end.
+    Fill(*Node("Disc", slot->_states[1]->transform(), {0.5f, 0.5f}, {0, 0}, {112, 112}), Color::White())
+        ->SetSprite(LoadIcon(IconPaths::kDisc));
+    slot->PreviousStateText = TextNode("Text", slot->_states[0]->transform(), {0, 0}, {126, 140}, 54, Color::White());
+    slot->CurrentStateText = {TextNode("Text", slot->_states[1]->transform(), {0, 0}, {126, 140}, 64, kPink)};
+    slot->NextStateText = TextNode("Text", slot->_states[2]->transform(), {0, 0}, {126, 140}, 54, kInk);
+    slot->PreviousStateImage = Fill(*Node("Icon", slot->_states[0]->transform(), {0.5f, 0.5f}, {0, 0}, {84, 84}), Color::White());
+    slot->CurrentStateImage = {Fill(*Node("Icon", slot->_states[1]->transform(), {0.5f, 0.5f}, {0, 0}, {92, 92}), kPink)};
+    slot->NextStateImage = Fill(*Node("Icon", slot->_states[2]->transform(), {0.5f, 0.5f}, {0, 0}, {84, 84}), Color::White());
+    if (last) {
+      slot->CharacterImage = Fill(*Node("NextUnlock", t, {0.5f, 0.5f}, {60, 0}, {100, 130}), Color::White());
+      slot->_emptyImageRect = RectOf(Node("EmptyWidth", t, {0.5f, 0.5f}, {0, 0}, {110, 140}));
+      // Without a picture the slot narrows and the states sit at its left.
+      for (auto& state : slot->_states) RectOf(state.Get())->SetAnchoredPosition({-47, 0});
     }
     bar._slotsV2.emplace_back(slot);
   }
 }
 
-// A band under the top bar holding both rows.
+// Both rows on a dark band under the top bar, framed in the fog's colour (the manager tints the frame).
 void BuildProgressBar(GameObject& root) {
+  constexpr float kTop = -265;  // the band's centre under the top bar, clear of the menu's button columns
   ScreenRoot(root);
   auto* bar = root.AddComponent<ProgressBarUiController>();
   engine::Transform* r = root.transform();
-  GameObject* band = Node("Background", r, {0.5f, 1}, {0, -330}, {860, 170});
-  Fill(*band, kTile);
-  bar->_backGround = band;
-  GameObject* v1 = Node("RowV1", r, {0.5f, 1}, {0, -330}, {800, 150});
+  GameObject* frame = Node("Background", r, {0.5f, 1}, {0, kTop}, {880, 190});
+  Fill(*frame, Color::White());
+  Fill(*Node("Band", frame->transform(), {0.5f, 0.5f}, {0, 0}, {860, 170}), kTile);
+  bar->_backGround = frame;
+  GameObject* v1 = Node("RowV1", r, {0.5f, 1}, {0, kTop}, {800, 150});
   BuildV1Row(*bar, v1->transform());
-  GameObject* v2 = Node("RowV2", r, {0.5f, 1}, {0, -330}, {800, 150});
-  BuildV2Row(*bar, v2->transform());
-  bar->_startPos = static_cast<engine::RectTransform*>(Node("StartPos", r, {0.5f, 0.5f}, {0, 0}, {1, 1})->transform());
-  bar->_levelEndPos = Node("LevelEndPos", r, {0.5f, 0.5f}, {0, 300}, {1, 1})->transform();
+  GameObject* v2 = Node("RowV2", r, {0.5f, 1}, {0, kTop}, {729, 150});
+  BuildV2Row(*bar, v2->transform(), ProgressBarSprites());
+  bar->_startPos = RectOf(Node("StartPos", r, {0.5f, 0.5f}, {0, 0}, {1, 1}));
+  // At a simplified level end the band sits above the win screen's dial.
+  bar->_levelEndPos = Node("LevelEndPos", r, {0.5f, 0.5f}, {0, -175}, {1, 1})->transform();
 }
 
 }  // namespace
@@ -113,6 +155,28 @@ void RegisterUnlockContent() {
   registered = true;
   RegisterScreen(UnlockPaths::kUnlockOffer, BuildUnlockOffer);
   RegisterScreen(UnlockPaths::kProgressBar, BuildProgressBar);
+}
+
+ProgressBarManager* PlaceProgressBarManager() {
+  ProgressBarUiController* bar = UiLocator::GetUi<ProgressBarUiController>();
+  engine::World* world = engine::World::Current();
+  world->BeginBuild();  // the manager reads its rows when it wakes
+  auto* manager = GameObject::Create("ProgressBarManager")->AddComponent<ProgressBarManager>();
+  manager->_heelSprite = LoadIcon(IconPaths::kHeel);
+  manager->_petSprite = LoadIcon(IconPaths::kPet);
+  manager->_jewelSprite = LoadIcon(IconPaths::kJewel);
+  manager->_directSalesBonus = LoadIcon(IconPaths::kBonus);
+  manager->_previousColor = kPreviousColor;
+  manager->_currentColor = kCurrentColor;
+  manager->_nextColor = kNextColor;
+  manager->v2SpriteSo = ProgressBarSprites();
+  if (bar) {
+    if (bar->_backGround) manager->_bg = bar->_backGround->GetComponent<engine::Image>();
+    if (bar->Count() > 0) manager->_progressBarV1 = bar->_slots[0]->transform()->Parent()->gameObject();
+    if (bar->V2Count() > 0) manager->_progressBarV2 = bar->_slotsV2[0]->transform()->Parent()->gameObject();
+  }
+  world->EndBuild();
+  return manager;
 }
 
 }  // namespace pruxa

@@ -13,6 +13,7 @@
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/FashionLeagueManager.h"
 #include "game/services/SoundManager.h"
+#include "game/ui/ButtonHighlightComponent.h"
 #include "game/ui/ChallengeUiController.h"
 #include "game/ui/HoveringTextCanvasController.h"
 #include "game/ui/IAPShopUiController.h"
@@ -83,6 +84,13 @@ void IntroManager::SetFashionLeagueButton(engine::Button& button) {
   button.onClick.Clear();
   const int level = LevelPlusOne();
   const int unlock = FashionLeagueManager::Instance ? FashionLeagueManager::Instance->GetFirstUnlockLevel() : -1;
+  // The button shines while the league can be entered.
+  if (auto* highlight = button.GetComponent<ButtonHighlightComponent>()) {
+    if (unlock < level && FashionLeagueManager::IsActive())
+      highlight->StartShine();
+    else
+      highlight->StopShine();
+  }
   button.onClick.Add([level, unlock] {
     if (unlock < level) {
       EventUtility::Event(EventName::FASHION_LEAGUE_BUTTON_PRESS, level);

@@ -11,11 +11,10 @@ void ProgressBarUiController::Show(bool isLevelEnd) {
     Hide();
     return;
   }
-  if (isLevelEnd && _levelEndPos) {
-    transform()->SetPosition(_levelEndPos->Position());
-  } else if (_startPos) {
+  // Back at the start first: the level-end mark moves with the screen, so a second level-end show lands alike.
+  if (_startPos)
     if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) rect->SetAnchoredPosition(_startPos->AnchoredPosition());
-  }
+  if (isLevelEnd && _levelEndPos) transform()->SetPosition(_levelEndPos->Position());
   UiController::Show();
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/SettingsUiController.h"
 
+#include "game/ui/TopBarUiController.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/Culture.h"
@@ -16,6 +18,7 @@
 #include "game/services/TapticVurn.h"
 #include "game/ui/LanguagePageCanvas.h"
 #include "game/ui/SettingsToggleButton.h"
+#include "game/ui/TopBarUiController.h"
 #include "game/ui/TranslationManager.h"
 #include "game/ui/UiLocator.h"
 
@@ -45,6 +48,8 @@ void SettingsUiController::Awake() {
   if (VersionStamp* stamp = VersionStampComponent.Get()) stamp->UpdateVersionText();
   Rewire(HideButton.Get(), this, &SettingsUiController::OnHide);
   timeScale_ = engine::Time::TimeScale();
+  if (LevelText)
+    if (TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>()) bar->BindSettingsLevelText(LevelText.Get(), LevelTextRect.Get());
 }
 
 void SettingsUiController::Show() {

@@ -6,6 +6,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DebugConsoleUnlocker.h"
 #include "game/ui/SettingButtonGroup.h"
@@ -24,6 +25,9 @@ class SettingsUiController : public UiController {
 
   engine::Ref<engine::Button> HideButton, LanguageButton, PPButton;
   engine::Ref<engine::Text> LanguageText;
+  // The copy of the top bar's level text, with its box.
+  engine::Ref<engine::Text> LevelText;
+  engine::Ref<engine::RectTransform> LevelTextRect;
   engine::Ref<SettingButtonGroup> HapticButtonGroup, SoundButtonGroup, MusicButtonGroup;
   engine::Ref<VersionStamp> VersionStampComponent;
 

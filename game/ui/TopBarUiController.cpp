@@ -13,6 +13,7 @@
 #include "game/services/SoundManager.h"
 #include "game/ui/LocalizationHelper.h"
 #include "game/ui/MagnetUIController.h"
+#include "game/ui/ProgressBarManager.h"
 #include "game/ui/SettingsUiController.h"
 #include "game/ui/UiLocator.h"
 
@@ -104,7 +105,14 @@ void TopBarUiController::SetLevelTextActivity(bool isActive) {
   if (engine::Transform* box = text->transform()->Parent()) box->gameObject()->SetActive(isActive);
 }
 
+void TopBarUiController::BindSettingsLevelText(engine::Text* text, engine::RectTransform* box) {
+  SettingsLevelText = text;
+  SettingsLevelTextRect = box;
+  SetLevelText(levelName_);
+}
+
 void TopBarUiController::SetLevelText(const std::string& challengeText) {
+  levelName_ = challengeText;
   for (const engine::Ref<engine::Text>& ref : {LevelText, SettingsLevelText}) {
     engine::Text* text = ref.Get();
     if (!text) continue;
@@ -227,11 +235,18 @@ void TopBarUiController::SetMagnet(bool isActive) {
 
 void TopBarUiController::SetQualityNotif() {
   engine::GameObject* notice = QualityNotif.Get();
+  // The notice takes the progress bar's place while it shows.
+  if (ProgressBarManager* bar = ProgressBarManager::Instance.Get()) bar->SetProgressBarSlots(false);
   if (notice) notice->SetActive(true);
   qualityTween_.Kill();
   engine::Ref<engine::GameObject> ref = notice;
   qualityTween_ = engine::Tweens::DelayedCall(
-                      1.0f, [ref] { if (engine::GameObject* n = ref.Get()) n->SetActive(false); }, true)
+                      1.0f,
+                      [ref] {
+                        if (engine::GameObject* n = ref.Get()) n->SetActive(false);
+                        if (ProgressBarManager* bar = ProgressBarManager::Instance.Get()) bar->SetProgressBarSlots(true);
+                      },
+                      true)
                       .SetTarget(*this);
 }
 

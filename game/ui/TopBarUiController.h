@@ -43,6 +43,8 @@ class TopBarUiController : public UiController {
   void SetLevelTextActivity(bool isActive);
   // Empty: "LEVEL" with the level number; otherwise the special level's name as a term.
   void SetLevelText(const std::string& challengeText = {});
+  // The settings screen's copy of the level text, made after the bar: it shows the bar's level from now on.
+  void BindSettingsLevelText(engine::Text* text, engine::RectTransform* box);
   // After `delay` seconds (0: the next frame) each level box fits its text.
   engine::Routine UpdateLevelTextSize(float delay);
   void StartUpdateLevelTextSize(float delay);
@@ -79,6 +81,7 @@ class TopBarUiController : public UiController {
   int defaultRightPadding_ = 24;
   engine::Sequence seq_;
   engine::Tween qualityTween_;
+  std::string levelName_;  // the special level's name last shown, empty for a level number
 };
 
 }  // namespace pruxa

@@ -101,7 +101,20 @@ void WinUiController::Open(const char* kind, int gems, Action onFinish, bool wit
   finish = std::move(onFinish);
   closing_ = false;
   finishTimer_ = -1;
+  nextTimer_ = -1;
   if (PraiseText && std::string(kind) != "ShowWithMagazineCover") PraiseText->gameObject()->SetActive(true);
+  SetShown(ProgressGroup, withProgression);
+  // The decorator picks the layout; the buttons and the needle start when it is done (at once for the standard one).
+  engine::Ref<WinUiController> self = this;
+  decorator_.OnShow(
+      GetCanvasGroup(),
+      [self, onShown = std::move(onShown)]() mutable {
+        if (WinUiController* win = self.Get()) win->OnDecorated(std::move(onShown));
+      },
+      ProductionComponents.Get(), V2SimplifiedComponents.Get(), variant == "ShowWithMagazineCover");
+}
+
+void WinUiController::OnDecorated(Action onShown) {
   if (ClaimButton) {
     ClaimButton->onClick.Clear();
     ClaimButton->onClick.Add([this] { OnClaim(); });
@@ -116,9 +129,8 @@ void WinUiController::Open(const char* kind, int gems, Action onFinish, bool wit
   if (MiniGame) MiniGame->IndicatorPlay();
   StartReading();
   if (NextClaimText)
-    NextClaimText->SetText(engine::Localization::Translate("GET") + " " + kGemSprite + "+" + std::to_string(gems));
+    NextClaimText->SetText(engine::Localization::Translate("GET") + " " + kGemSprite + "+" + std::to_string(amount));
   nextTimer_ = loseItDelay;
-  SetShown(ProgressGroup, withProgression);
   if (onShown)
     UiController::Show(std::move(onShown));
   else
@@ -266,6 +278,7 @@ void WinUiController::OnNext(const Action& done) {
 }
 
 void WinUiController::Hide() {
+  decorator_.OnHide();
   reading_ = false;
   SetShown(MultiplierBar, false);
   UiController::Hide();

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/InventoryIds.h"
 #include "game/ui/LevelEndMiniGameManager.h"
+#include "game/ui/P2SimplifiedWinUiDecorator.h"
 #include "game/ui/UiController.h"
 
 namespace pruxa {
@@ -41,6 +42,8 @@ class WinUiController : public UiController {
   engine::Ref<engine::Text> MultiplierText, ClaimText, NextClaimText, PraiseText, UnlockText;
   engine::Ref<engine::Image> ProgressFill;
   engine::Ref<engine::GameObject> MultiplierBar, ProgressGroup, MagazineCover;
+  // The standard layout and the simplified one (the model's room behind it); the decorator shows one.
+  engine::Ref<engine::GameObject> ProductionComponents, V2SimplifiedComponents;
   engine::Ref<LevelEndMiniGameManager> MiniGame;
 
   std::string variant, background, city;
@@ -53,6 +56,7 @@ class WinUiController : public UiController {
 
  private:
   void Open(const char* kind, int gems, Action onFinish, bool withProgression, Action onShown = nullptr);
+  void OnDecorated(Action onShown);
   // The finish action, after the campaign's bonus offers on a direct-sales bonus level.
   void OnCompletion(Action done);
   void OnNext(const Action& done);
@@ -61,6 +65,7 @@ class WinUiController : public UiController {
 
   float currentMultiplier_ = 1, nextTimer_ = -1, finishTimer_ = -1, claimBarTimer_ = -1;
   bool reading_ = false, closing_ = false, isHeelOffered_ = false;
+  P2SimplifiedWinUiDecorator decorator_;
 };
 
 }  // namespace pruxa

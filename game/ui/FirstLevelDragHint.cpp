@@ -1,0 +1,40 @@
+#include "game/ui/FirstLevelDragHint.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/VurnGameManager.h"
+#include "game/ui/HoldAndDragTutorial.h"
+
+namespace pruxa {
+
+void FirstLevelDragHint::OnEnable() {
+  if (listening_) return;
+  listening_ = true;
+  GameManager::OnLevelInitialized.Add(this, &FirstLevelDragHint::OnLevelInitialized);
+  VurnGameManager::OnLevelStart.Add(this, &FirstLevelDragHint::OnLevelStart);
+}
+
+void FirstLevelDragHint::OnDisable() {
+  if (!listening_) return;
+  listening_ = false;
+  GameManager::OnLevelInitialized.Remove(this, &FirstLevelDragHint::OnLevelInitialized);
+  VurnGameManager::OnLevelStart.Remove(this, &FirstLevelDragHint::OnLevelStart);
+}
+
+void FirstLevelDragHint::OnLevelInitialized() {
+  GameManager* game = GameManager::Instance.Get();
+  HoldAndDragTutorial* hint = HoldAndDragTutorial::Instance.Get();
+  if (!game || !hint) return;
+  const bool firstLevel = game->GetLevel() == 0 && !game->IsCustomEventLevel();
+  if (shown_ && !firstLevel) OnLevelStart();  // another level was built before the tap: the waiting hint goes
+  if (!firstLevel || shown_) return;
+  shown_ = true;
+  hint->LeftToRightSwipe(Height);
+}
+
+void FirstLevelDragHint::OnLevelStart() {
+  if (!shown_) return;
+  shown_ = false;
+  if (HoldAndDragTutorial* hint = HoldAndDragTutorial::Instance.Get()) hint->InputStarted();
+}
+
+}  // namespace pruxa
