@@ -1,5 +1,5 @@
-// The camera's framing along the recorded run of level 1: on the podium she stays on the screen below the top
-// bar, and level 2 starts framed as level 1 did.
+// The camera's framing along the recorded run of level 1: on her tallest stack and up the podium she stays on
+// the screen below the top bar's level box, and level 2 starts framed as level 1 did.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,8 @@
 #include "game/gameplay/CameraConfigController.h"
 #include "game/gameplay/SimpleCameraController.h"
 #include "game/gameplay/FinishManager.h"
+#include "game/ui/TopBarUiController.h"
+#include "game/ui/UiLocator.h"
 #include "tests/engine/window/ScreenCapture.h"
 #include "tests/engine/window/Xvfb.h"
 #include "tests/game/playthrough/PlaythroughFixture.h"
@@ -26,9 +28,9 @@ constexpr float kBelowTopBar = 1728;  // the top bar with its level box, and a m
 // Where her feet and the top of her head are on the screen.
 struct Framing {
   Vector3 feet, head;
-  bool Inside() const {
+  bool Inside(float top = kBelowTopBar) const {
     for (const Vector3& p : {feet, head})
-      if (!(p.z > 0 && p.x > 0 && p.x < kScreenWidth && p.y > 0 && p.y < kBelowTopBar)) return false;
+      if (!(p.z > 0 && p.x > 0 && p.x < kScreenWidth && p.y > 0 && p.y < top)) return false;
     return true;
   }
 };
@@ -44,40 +46,51 @@ class Framings : public Playthrough {
   }
 };
 
-TEST_F(Framings, OnThePodiumSheStaysBelowTheTopBarToTheTopStep) {
+// From the tap to the win screen, with ten heels under her at the podium and on every step of it.
+TEST_F(Framings, OnTheTallStackAndThePodiumSheStaysBelowTheLevelBox) {
   Launch(Recording());
   engine::test::Xvfb x;
   std::string why;
   std::unique_ptr<engine::Window> window = x.Ready() ? engine::test::OpenPaintedWindow(&why) : nullptr;
-  int podium = 0;
-  BonusFinisher::BonusFinished.Add([&] { ++podium; });
-  ASSERT_TRUE(hw.StepUntil([&] { return podium == 1; }, kRunFrames)) << "she reaches the podium's top";
-  const float start = Character()->transform()->Position().y;
-  int frames = 0, outside = 0;
-  float highest = 0;
+  TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>();
+  ASSERT_TRUE(bar && bar->LevelTextRect);
+  ASSERT_TRUE(hw.StepUntil([&] { return Game().IsPlaying; }, 300));
+  hw.Step(2);
+  const float boxBottom = bar->LevelTextRect->WorldRect().y;  // the level box hangs under the bar
+  ASSERT_GT(boxBottom, 1400);
+  ASSERT_LT(boxBottom, kBelowTopBar);
+  int frames = 0, outside = 0, podium = 0;
+  float highest = 0, tallest = 0;
   Framing worst;
-  while (!WinShown() && frames < 60 * 8) {
+  BonusFinisher::BonusFinished.Add([&] { ++podium; });
+  bool shot = false;
+  while (!WinShown() && frames < kRunFrames) {
     hw.Step();
     ++frames;
     const Framing f = Now();
-    if (!f.Inside()) {
+    if (!f.Inside(boxBottom)) {
       if (!outside) worst = f;
       ++outside;
     }
     highest = std::max(highest, f.head.y);
+    const float onStack = Character()->transform()->Find("Model")->LocalPosition().y;
+    // The first frame on the tallest stack, before the podium, is the picture to look at.
+    if (window && !shot && onStack > tallest + 0.01f) tallest = onStack;
+    if (window && !shot && tallest > 9 && Character()->transform()->Position().z > 53) {
+      const engine::test::Capture c = engine::test::CaptureView(*window, hw.world(), "podium-tall-stack");
+      EXPECT_GT(c.w, 0);
+      shot = true;
+    }
   }
   ASSERT_TRUE(WinShown());
-  EXPECT_GT(Character()->transform()->Position().y, start - 0.5f);
-  EXPECT_EQ(outside, 0) << "her head left the view or went under the top bar: head " << worst.head.x << ","
-                        << worst.head.y << " feet " << worst.feet.x << "," << worst.feet.y;
-  EXPECT_LT(highest, kBelowTopBar);
+  EXPECT_EQ(podium, 1);
+  EXPECT_GT(tallest, 0) << "she stood on the stack";
+  EXPECT_EQ(outside, 0) << "her head went under the level box or off the view: head " << worst.head.x << ","
+                        << worst.head.y << " feet " << worst.feet.x << "," << worst.feet.y << " (box " << boxBottom
+                        << ")";
+  EXPECT_LT(highest, boxBottom);
   if (!window) GTEST_SKIP() << why;
-  const engine::test::Capture shot = engine::test::CaptureView(*window, hw.world(), "podium-top-step");
-  ASSERT_GT(shot.w, 0);
-  // The top bar's band (with the level box) holds no part of her: her hair colour stays out of it.
-  const Framing f = Now();
-  const int headRow = int(f.head.y * shot.h / 1920);
-  EXPECT_LT(headRow, int(kBelowTopBar * shot.h / 1920));
+  EXPECT_TRUE(shot);
 }
 
 TEST_F(Framings, LevelTwoStartsFramedAsLevelOne) {
