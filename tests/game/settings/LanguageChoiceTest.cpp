@@ -1,4 +1,4 @@
-// The player's language on the assembled game: what a launch opens in, what the language page ticks and lists,
+// The player's language on the game scene with the program's App: what a launch opens in, what the language page ticks and lists,
 // and that a pick is stored for the next launch.
 #include <string>
 
@@ -9,6 +9,8 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameScene.h"
+#include "game/core/App.h"
+#include "game/core/VurnGameManager.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/ui/LanguagePageCanvas.h"
 #include "game/ui/LanguagePageItem.h"
@@ -27,6 +29,7 @@ class LanguageChoice : public ::testing::Test {
   void Launch(const std::string& stored) {
     if (!stored.empty()) engine::PlayerPrefs::SetString(PrefKey(), stored);
     BuildGameWorld(hw.world());
+    engine::GameObject::Create("App")->AddComponent<App>();  // as the program's game scene has it
     hw.Step();
   }
   // Opens the language page from the settings screen, as the player does.
@@ -49,21 +52,23 @@ class LanguageChoice : public ::testing::Test {
   engine::test::HeadlessWorld hw;
 };
 
-TEST_F(LanguageChoice, ALaunchOpensInTheStoredChoiceElseInChinese) {
-  struct Case {
-    const char* stored;
-    const char* shown;
-  } cases[] = {{"", "Chinese"}, {"English", "English"}, {"Chinese", "Chinese"}, {"Klingon", "Chinese"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.stored);
-    engine::test::HeadlessWorld launch;
-    if (*c.stored) engine::PlayerPrefs::SetString(PrefKey(), c.stored);
-    BuildGameWorld(launch.world());
-    launch.Step();
-    EXPECT_EQ(engine::Localization::CurrentLanguage(), c.shown);
-    EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKey(), ""), c.stored) << "a launch never writes the choice";
-  }
+struct LaunchCase {
+  const char* stored;
+  const char* shown;
+};
+
+class LanguageAtLaunch : public LanguageChoice, public ::testing::WithParamInterface<LaunchCase> {};
+
+TEST_P(LanguageAtLaunch, OpensInTheStoredChoiceElseInChinese) {
+  Launch(GetParam().stored);
+  EXPECT_EQ(engine::Localization::CurrentLanguage(), GetParam().shown);
+  EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKey(), ""), GetParam().stored) << "a launch never writes the choice";
 }
+
+INSTANTIATE_TEST_SUITE_P(Stored, LanguageAtLaunch,
+                         ::testing::Values(LaunchCase{"", "Chinese"}, LaunchCase{"English", "English"},
+                                           LaunchCase{"Chinese", "Chinese"}, LaunchCase{"Klingon", "Chinese"}),
+                         [](const auto& info) { return *info.param.stored ? std::string(info.param.stored) : std::string("none"); });
 
 TEST_F(LanguageChoice, ThePageTicksWhatIsShownListsOwnNamesAndStoresThePick) {
   Launch("");
