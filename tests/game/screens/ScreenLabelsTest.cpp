@@ -1,5 +1,5 @@
 // Every screen of the screen table, made from its template in each language: each label fits its rectangle by
-// the font's own measures, and every term a label shows has a translation in both languages.
+// the font's own measures, and every term a label shows (or the code shows on one) has both languages.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +16,10 @@
 #include "engine/ui/Text.h"
 #include "engine/window/TtfFonts.h"
 #include "engine/window/TtfTextMeasurer.h"
+#include "engine/text/Culture.h"
 #include "game/content/GameScene.h"
+#include "game/modes/ChallengeManager.h"
+#include "game/modes/FashionWeekManager.h"
 #include "game/ui/UiDataSource.h"
 #include "game/ui/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
@@ -70,13 +73,26 @@ TEST(ScreenLabels, EveryLabelFitsAndEveryTermHasBothLanguages) {
         auto* rect = dynamic_cast<engine::RectTransform*>(text->transform());
         ASSERT_NE(rect, nullptr) << where;
         const engine::Vector2 size = rect->Size();
-        EXPECT_LE(text->PreferredWidth(), size.x + 0.5f) << where << " is wider than its " << size.x;
+        EXPECT_LE(text->PreferredWidth(), size.x + 0.5f)
+            << where << " is " << text->PreferredWidth() << " wide in its " << size.x << " at size " << text->FontSize();
         EXPECT_LE(text->PreferredHeight(), size.y + 0.5f) << where << " is higher than its " << size.y;
       }
       engine::Destroy(*screen);
       hw.Step();
     }
   }
+  // The top bar shows a special level's name as a term, in capitals; the lose button says who is lost.
+  std::vector<std::string> shownByCode = {"LOSE HER", "LOSE HIM"};
+  for (CustomEventManager* events : {static_cast<CustomEventManager*>(ChallengeManager::Instance.Get()),
+                                     static_cast<CustomEventManager*>(FashionWeekManager::Instance.Get())}) {
+    ASSERT_NE(events, nullptr);
+    for (const auto& so : events->EventList.List) shownByCode.push_back(engine::Culture::ToUpperInvariant(so->Name));
+  }
+  for (const std::string& term : shownByCode)
+    for (const engine::Language& l : source->Languages()) {
+      const auto t = source->Translation(term, source->LanguageIndex(l.name));
+      EXPECT_TRUE(t && !t->empty()) << "\"" << term << "\" has no " << l.name;
+    }
   engine::TextMetrics::SetMeasurer(nullptr);
 }
 
