@@ -2,6 +2,7 @@
 // the screen below the top bar's level box, and level 2 starts framed as level 1 did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -75,7 +76,7 @@ TEST_F(Framings, OnTheTallStackAndThePodiumSheStaysBelowTheLevelBox) {
     highest = std::max(highest, f.head.y);
     const float onStack = Character()->transform()->Find("Model")->LocalPosition().y;
     // The first frame on the tallest stack, before the podium, is the picture to look at.
-    if (window && !shot && onStack > tallest + 0.01f) tallest = onStack;
+    tallest = std::max(tallest, onStack);
     if (window && !shot && tallest > 9 && Character()->transform()->Position().z > 53) {
       const engine::test::Capture c = engine::test::CaptureView(*window, hw.world(), "podium-tall-stack");
       EXPECT_GT(c.w, 0);
