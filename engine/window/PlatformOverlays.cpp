@@ -36,7 +36,8 @@ bool Shown(const std::shared_ptr<Ad>& latest, std::shared_ptr<Ad>& tracked, int&
 Rect PlatformOverlays::WatchButton() { return {240, 820, 600, 150}; }
 Rect PlatformOverlays::FailButton() { return {240, 620, 600, 120}; }
 Rect PlatformOverlays::CloseButton() { return {850, 1250, 100, 100}; }
-Rect PlatformOverlays::OkButton() { return {340, 640, 400, 140}; }
+// Below the ad panel's buttons, clear of all of them, so a press lands on one button only.
+Rect PlatformOverlays::OkButton() { return {340, 1040, 400, 140}; }
 
 PlatformOverlays::PlatformOverlays(float countdownSeconds, bool autoComplete)
     : countdown_(countdownSeconds), autoComplete_(autoComplete) {
@@ -97,10 +98,19 @@ void PlatformOverlays::Finish(Rect pressed) {
   showing_ = Showing::None;
 }
 
+std::vector<Rect> PlatformOverlays::Buttons() const {
+  switch (showing_) {
+    case Showing::Rewarded: return {WatchButton(), FailButton(), CloseButton()};
+    case Showing::Interstitial: return {CloseButton()};
+    case Showing::Privacy: return {OkButton()};
+    default: return {};
+  }
+}
+
 bool PlatformOverlays::OnPointer(PointerType type, Vector2 p) {
   if (showing_ == Showing::None) return false;
   if (type == PointerType::Up) {
-    for (Rect r : {WatchButton(), FailButton(), CloseButton(), OkButton()})
+    for (Rect r : Buttons())  // only what is drawn can be pressed
       if (Inside(r, p)) {
         Finish(r);
         break;
@@ -151,7 +161,7 @@ void PlatformOverlays::Draw(GlRenderer& gl, const Viewport&) {
       break;
     case Showing::Privacy:
       text_.DrawCentred(b, "Privacy policy", top, Color::White());
-      text_.DrawCentred(b, "(placeholder for the privacy policy)", Centre(kBox), Color::White());
+      text_.DrawCentred(b, "(placeholder for the privacy policy)", {top.x, kBox.y + 300}, Color::White());
       button(OkButton(), Color(0.2f, 0.5f, 0.8f, 1), "OK");
       break;
     case Showing::ForceUpdate:

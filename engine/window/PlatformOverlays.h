@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/window/OverlayText.h"
@@ -37,6 +38,7 @@ class PlatformOverlays : public WindowLayer {
 
  private:
   void Poll();
+  std::vector<Rect> Buttons() const;  // those of what is up
   void Finish(Rect pressed);
 
   float countdown_;

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -58,7 +59,6 @@ int Runner::Run(const RunOptions& o, const Hooks& hooks, std::ostream& out, std:
     std::string problem;
     replay = std::make_shared<InputReplay>(InputRecording::Read(text.str(), &problem));
     if (!problem.empty()) err << "pruxa: " << o.input << ": " << problem << " (line skipped)\n";
-    Input::SetReplay(replay);
   }
   std::ofstream record;
   if (!o.record.empty()) {
@@ -67,11 +67,12 @@ int Runner::Run(const RunOptions& o, const Hooks& hooks, std::ostream& out, std:
       err << "pruxa: cannot write the record file " << o.record << "\n";
       return 2;
     }
-    Input::SetRecorder([&record](const PointerEvent& e, double t) {
-      record << InputRecording::WriteLine({t, e.type, e.position.x, e.position.y}) << "\n";
-      record.flush();  // a run that crashes still leaves what it recorded
-    });
   }
+  double frameTime = 0;  // the time the coming frame begins at
+  auto write = [&record](PointerType type, Vector2 p, double t) {
+    record << InputRecording::WriteLine({t, type, p.x, p.y}) << "\n";
+    record.flush();  // a run that crashes still leaves what it recorded
+  };
 
   std::unique_ptr<Window> window;
   std::shared_ptr<SdlAudioDevice> audio;
@@ -84,6 +85,17 @@ int Runner::Run(const RunOptions& o, const Hooks& hooks, std::ostream& out, std:
           << "  To see it without a screen: xvfb-run -s '-screen 0 720x1280x24' ./run\n";
       return 3;
     }
+  }
+
+  // In the window, replayed and recorded pointers go the way of the mouse (overlays first, then the game), so a
+  // recording presses overlay buttons as a finger would; headless there are no overlays and the game takes them.
+  if (window) {
+    if (record.is_open())
+      window->SetPointerRecorder([&](PointerType type, Vector2 p) { write(type, p, frameTime); });
+  } else {
+    Input::SetReplay(replay);
+    if (record.is_open())
+      Input::SetRecorder([&](const PointerEvent& e, double t) { write(e.type, e.position, t); });
   }
 
   World world;
@@ -121,11 +133,17 @@ int Runner::Run(const RunOptions& o, const Hooks& hooks, std::ostream& out, std:
       world.Step(kHeadlessStep);
       continue;
     }
-    if (!window->PumpEvents()) Application::Quit();
     const auto now = Clock::now();
-    const float dt = std::chrono::duration<float>(now - last).count();
+    const float dt = frame == 0 ? kHeadlessStep : std::chrono::duration<float>(now - last).count();
     last = now;
-    world.Step(frame == 0 ? kHeadlessStep : dt);
+    frameTime = world.Time().unscaledTime + dt;
+    if (!window->PumpEvents()) Application::Quit();
+    if (replay) {
+      std::vector<PointerEvent> due;
+      replay->Feed(frameTime, due);
+      for (const PointerEvent& e : due) window->Press(e.type, e.position);
+    }
+    world.Step(dt);
     window->Render(world);
     if (!shot && world.Time().unscaledTime >= o.screenshotAt - 1e-9) {
       shot = true;

@@ -114,6 +114,11 @@ void Window::Pointer(PointerType type, int windowX, int windowY) {
   SDL_GL_GetDrawableSize(window_, &dw, &dh);
   const Vector2 p = WindowToLogical({static_cast<float>(windowX), static_cast<float>(windowY)}, ww, wh, dw, dh,
                                     Screen::Width(), Screen::Height());
+  Press(type, p);
+}
+
+void Window::Press(PointerType type, Vector2 p) {
+  if (recorder_) recorder_(type, p);
   if (type == PointerType::Down) {
     captured_ = nullptr;
     for (auto it = layers_.rbegin(); it != layers_.rend(); ++it)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ class Window {
   bool Screenshot(const std::string& path) const;
 
   void AddLayer(std::shared_ptr<WindowLayer> layer);
+  // A pointer event in logical pixels (origin bottom-left), as the mouse's own go: the layers first, topmost
+  // first, then the game. Replayed input comes in here too, so a recording presses overlay buttons.
+  void Press(PointerType type, Vector2 position);
+  // Sees every pointer event this window routes, before any layer takes it (recording).
+  void SetPointerRecorder(std::function<void(PointerType, Vector2)> recorder) { recorder_ = std::move(recorder); }
   GlRenderer& Renderer() { return *renderer_; }
   Viewport ScreenViewport() const;
   SDL_Window* Handle() const { return window_; }
@@ -67,6 +73,7 @@ class Window {
   WindowLayer* captured_ = nullptr;  // the layer that took the current press
   bool pressed_ = false;
   bool gamePress_ = false;  // the game saw the down of the current press
+  std::function<void(PointerType, Vector2)> recorder_;
 };
 
 }  // namespace engine

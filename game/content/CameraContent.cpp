@@ -64,9 +64,10 @@ void BuildCameraRig() {
   presets->directSalesPodiumConfig = Load<NewCameraConfig>(CameraPaths::kDirectSalesPodium);
 
   auto* offset = rigObject->AddComponent<CameraOffsetController>();
-  offset->DistanceDirection = {0, 1.0f, -1.2f};
-  // About one unit back per heel: a stack grows one unit per heel, and her head must stay below the top bar.
-  offset->OffsetHeightMultiplier = 1.0f;
+  // Up and back by a unit each per heel: a stack grows one unit per heel, and with ten of them at the podium her
+  // head must still stay below the top bar's level box.
+  offset->DistanceDirection = {0, 1.0f, -1.0f};
+  offset->OffsetHeightMultiplier = 1.4f;
   offset->FovIncrease = 0.8f;
   offset->FovDuration = 0.4f;
   offset->gameplayConfig = presets->gameplayConfig;

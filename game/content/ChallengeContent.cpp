@@ -38,7 +38,7 @@ ChallengePanel Panel(GameObject& root, float height, const char* title) {
   GameObject* panel = Node("Panel", root.transform(), {0.5f, 0.5f}, {0, 40}, {920, height});
   Fill(*panel, kPanel);
   engine::Transform* p = panel->transform();
-  TextNode("Title", p, {0, height / 2 - 60}, {860, 110}, 76, kPink, title);
+  TextNode("Title", p, {0, height / 2 - 60}, {860, 110}, 62, kPink, title);
   GameObject* frame = Node("PhotoFrame", p, {0.5f, 1}, {0, -400}, {780, 520});
   Fill(*frame, kPhotoFrame);
   engine::Image* photo = Fill(*Node("Photo", frame->transform(), {0.5f, 0.5f}, {0, 0}, {740, 480}), Color::White());

@@ -130,6 +130,7 @@ void BuildController(AnimatorController& c) {
 GameObject* Limb(GameObject& parent, const char* name, PrimitiveType type, Vector3 position, Vector3 scale,
                  const char* material, engine::Rigidbody& root) {
   GameObject* limb = AddPart(parent, name, type, position, scale, material);
+  limb->SetLayer(RunwayLayers::kRagdoll);
   limb->AddComponent<engine::BoxCollider>();
   auto* body = limb->AddComponent<engine::Rigidbody>();
   body->SetIsKinematic(true);
@@ -147,10 +148,13 @@ GameObject* BuildModel(GameObject& root, engine::Rigidbody& body) {
   model->transform()->SetLocalPosition({0, -0.5f, 0});
   for (float side : {-1.0f, 1.0f}) {
     const bool left = side < 0;
-    Limb(*model, left ? "LegL" : "LegR", PrimitiveType::Cube, {side * 0.09f, 0.5f, 0}, {0.12f, 0.82f, 0.12f}, kSkin,
-         body);
-    AddPart(*model, left ? "ShoeL" : "ShoeR", PrimitiveType::Cube, {side * 0.09f, 0.05f, 0.05f}, {0.14f, 0.1f, 0.28f},
-            "Materials/Character/Shoe");
+    const Vector3 legAt{side * 0.09f, 0.5f, 0}, legSize{0.12f, 0.82f, 0.12f};
+    GameObject* leg = Limb(*model, left ? "LegL" : "LegR", PrimitiveType::Cube, legAt, legSize, kSkin, body);
+    // The shoe hangs on its leg, so it goes where the leg swings in the fail pose. In the leg's scaled space: the
+    // model's (x, 0.05, 0.05) and size (0.14, 0.1, 0.28).
+    AddPart(*leg, left ? "ShoeL" : "ShoeR", PrimitiveType::Cube,
+            {0, (0.05f - legAt.y) / legSize.y, 0.05f / legSize.z},
+            {0.14f / legSize.x, 0.1f / legSize.y, 0.28f / legSize.z}, "Materials/Character/Shoe");
   }
   // A soft glow rising from each shoe from the level start to its end, clear of the heel pieces below.
   for (const char* shoe : {"ShoeL", "ShoeR"}) {
@@ -166,7 +170,8 @@ GameObject* BuildModel(GameObject& root, engine::Rigidbody& body) {
     Limb(*spine, side < 0 ? "ArmL" : "ArmR", PrimitiveType::Cube, {side * 0.22f, 0.18f, 0}, {0.08f, 0.52f, 0.08f},
          kSkin, body);
   AddPart(*spine, "Neck", PrimitiveType::Cylinder, {0, 0.5f, 0}, {0.08f, 0.05f, 0.08f}, kSkin);
-  GameObject* head = Limb(*spine, "Head", PrimitiveType::Sphere, {0, 0.66f, 0}, {0.24f, 0.27f, 0.24f}, kSkin, body);
+  // Part of the upper body, not a loose limb: a head swinging on a pin would leave the neck.
+  GameObject* head = AddPart(*spine, "Head", PrimitiveType::Sphere, {0, 0.66f, 0}, {0.24f, 0.27f, 0.24f}, kSkin);
   AddPart(*head, "Hair", PrimitiveType::Sphere, {0, 0.12f, -0.1f}, {1.1f, 1.0f, 1.05f}, "Materials/Character/Hair");
   AddPart(*head, "Ponytail", PrimitiveType::Capsule, {0, -0.35f, -0.55f}, {0.35f, 0.8f, 0.35f},
           "Materials/Character/Hair");
@@ -273,7 +278,7 @@ void BuildCharacter(GameObject& root) {
       Resources::Load<InputModule>(CharacterPaths::kSteeringInput));
   AddSplitPose(root, *model, *runner, *box);
   root.AddComponent<PathFollower>();
-  root.AddComponent<Ragdoll>();
+  root.AddComponent<Ragdoll>()->LimbLayer = RunwayLayers::kRagdoll;
   root.AddComponent<AnimatorEventListener>();
   BuildSensors(root);
   // The crowd claps as her split passes the rails' clap marks: a trigger as wide as the split at her feet.

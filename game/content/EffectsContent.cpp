@@ -155,8 +155,12 @@ void BuildSplitRoad(GameObject& root) {
 
 // A gate with two lamps that light and tilt and two heart panels that turn open.
 void BuildCheckpoint(GameObject& root) {
-  AddBox(root, {0, 1, 0}, {kWidth, 2, 0.5f}, true);
-  auto* checkpoint = root.AddComponent<CheckpointController>();
+  // The gate's trigger and its record sit a quarter unit up, so a restart (a quarter above the recorded point)
+  // stands her half a unit above the runway, as a level start does.
+  GameObject* point = GameObject::Create("RestartPoint", root.transform());
+  point->transform()->SetLocalPosition({0, 0.25f, 0});
+  AddBox(*point, {0, 0.75f, 0}, {kWidth, 2, 0.5f}, true);
+  auto* checkpoint = point->AddComponent<CheckpointController>();
   AddPart(root, "Arch", PrimitiveType::Cube, {0, 2.6f, 0}, {kWidth + 0.4f, 0.2f, 0.2f}, "Materials/Effects/Gate");
   for (float side : {-1.0f, 1.0f}) {
     AddPart(root, side < 0 ? "PostL" : "PostR", PrimitiveType::Cube, {side * (kWidth / 2 + 0.1f), 1.3f, 0},

@@ -58,8 +58,8 @@ void BuildTicketPopup(GameObject& root) {
   GameObject* panel = Node("Panel", r, {0.5f, 0.5f}, {0, 0}, {880, 760});
   Fill(*panel, kPanel);
   engine::Transform* p = panel->transform();
-  TextNode("Title", p, {0, 290}, {800, 110}, 72, kPink, "NOT ENOUGH TICKETS");
-  popup->TicketWarningText = TextNode("TicketWarning", p, {0, 80}, {780, 240}, 56, kInk, AdPopUpController::kTicketTerm);
+  TextNode("Title", p, {0, 290}, {800, 110}, 64, kPink, "NOT ENOUGH TICKETS");
+  popup->TicketWarningText = TextNode("TicketWarning", p, {0, 80}, {780, 240}, 50, kInk, AdPopUpController::kTicketTerm);
   popup->TicketWarningText->gameObject()->AddComponent<engine::LocalizationParams>();
   popup->PlayMoreLevelButton = ButtonNode("PlayMoreLevelButton", p, {0, -230}, {640, 160}, kGreen, "PLAY MORE LEVELS");
   popup->CloseButton = ButtonNode("CloseButton", p, {380, 320}, {110, 110}, kGrey, nullptr);
@@ -73,7 +73,7 @@ void BuildBeamTutorial(GameObject& root) {
   Fill(*Node("Arrow", holder->transform(), {0.5f, 0.5f}, {0, 60}, {40, 220}), kArrow);
   Fill(*Node("Head", holder->transform(), {0.5f, 0.5f}, {0, 190}, {110, 60}), kArrow);
   hint->ArrowHolder = holder->transform();
-  TextNode("Hint", root.transform(), {0, -120}, {900, 110}, 64, Color::White(), "DRAG TO KEEP YOUR BALANCE");
+  TextNode("Hint", root.transform(), {0, -120}, {900, 110}, 54, Color::White(), "DRAG TO KEEP YOUR BALANCE");
 }
 
 // The hand hint: its own overlay over every screen; a ring under the fingertip, the hand below it, both in the

@@ -39,7 +39,7 @@ GameObject* Dock(GameObject& root, const char* name, float anchorX, float x) {
 engine::Button* MenuButton(GameObject& dock, const char* name, const char* term, Color icon) {
   GameObject* go = Node(name, dock.transform(), {0.5f, 0.5f}, {0, 0}, {190, 190});
   Fill(*go, kTile);
-  TextNode("Label", go->transform(), {0, -62}, {186, 56}, 30, Color::White(), term)->SetRaycastTarget(false);
+  TextNode("Label", go->transform(), {0, -62}, {186, 56}, 26, Color::White(), term)->SetRaycastTarget(false);
   Fill(*Node("Icon", go->transform(), {0.5f, 0.5f}, {0, 22}, {96, 96}), icon)->SetRaycastTarget(false);
   return go->AddComponent<engine::Button>();
 }

@@ -30,7 +30,7 @@ engine::Transform* BuildOfferFrame(GameObject& root, ItemOfferUiController& scre
   Fill(*glow, kGlow);
   screen.Glow = glow->transform();
   engine::Text* label = nullptr;
-  screen.UnlockButton = ButtonNode("UnlockButton", r, {0, -560}, {720, 170}, kGreen, "UNLOCK PERMANENTLY", &label);
+  screen.UnlockButton = ButtonNode("UnlockButton", r, {0, -560}, {820, 170}, kGreen, "UNLOCK PERMANENTLY", &label);
   screen.UnlockButtonText = label;
   screen.LoseButton = ButtonNode("LoseButton", r, {0, -760}, {420, 110}, kGrey, "LOSE IT");
   return r;

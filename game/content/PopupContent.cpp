@@ -159,7 +159,7 @@ void BuildPlayerInfo(GameObject& root) {
   auto* input = field->AddComponent<engine::InputField>();
   engine::Text* typed = TextNode("Text", field->transform(), {0, 0}, {720, 140}, 60, kInk);
   typed->SetRaycastTarget(false);
-  engine::Text* placeholder = TextNode("Placeholder", field->transform(), {0, 0}, {720, 140}, 60, kGrey);
+  engine::Text* placeholder = TextNode("Placeholder", field->transform(), {0, 0}, {720, 140}, 60, kGrey, "BadGirl");
   placeholder->SetRaycastTarget(false);
   input->SetTextComponent(typed);
   input->SetPlaceholder(placeholder);

@@ -136,7 +136,7 @@ void BuildSecondChance(GameObject& root) {
   GameObject* panel = Screen(root, {900, 1000});
   engine::Transform* p = panel->transform();
   auto* screen = root.AddComponent<SecondChanceUiController>();
-  TextNode("Title", p, {0, 360}, {840, 150}, 100, kPink, "SECOND CHANCE");
+  TextNode("Title", p, {0, 360}, {840, 150}, 90, kPink, "SECOND CHANCE");
   GameObject* ring = Node("Countdown", p, {0.5f, 0.5f}, {0, 120}, {260, 260});
   Fill(*ring, kGrey);
   GameObject* fill = Node("Fill", ring->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260});

@@ -103,9 +103,12 @@ void BuildSettings(GameObject& root) {
   languageName->SetFontSize(44);
   controller->LanguageText = languageName;
 
-  controller->PPButton = ButtonNode("PrivacyPolicyButton", p, {-200, -420}, {380, 110}, kGrey, "PRIVACY POLICY");
+  engine::Text* ppLabel = nullptr;
+  engine::Text* contactLabel = nullptr;
+  controller->PPButton = ButtonNode("PrivacyPolicyButton", p, {-200, -420}, {380, 110}, kGrey, "PRIVACY POLICY", &ppLabel);
   auto* contact = panel->AddComponent<ContactUsUIController>();
-  contact->SendButton = ButtonNode("ContactButton", p, {200, -420}, {380, 110}, kGrey, "CONTACT US");
+  contact->SendButton = ButtonNode("ContactButton", p, {200, -420}, {380, 110}, kGrey, "CONTACT US", &contactLabel);
+  for (engine::Text* label : {ppLabel, contactLabel}) label->SetFontSize(42);  // the longer English fits the half row
 
   GameObject* versions = Node("Versions", p, {0.5f, 0.5f}, {0, -600}, {760, 120});
   auto* stamp = versions->AddComponent<VersionStamp>();

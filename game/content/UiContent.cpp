@@ -181,7 +181,7 @@ void BuildHoveringText(GameObject& root) {
   canvas->SetSortingOrder(30);
   canvas->SetEnabled(false);
   GameObject* holder = Child("Target", root.transform());
-  Place(*holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 120});
+  Place(*holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 220});  // three lines of a long warning
   auto layer = [&](const char* name, Vector2 offset, Color color) {
     GameObject* go = Child(name, holder->transform());
     Place(*go, {0, 0}, {1, 1}, {0.5f, 0.5f}, offset, {0, 0});

@@ -45,7 +45,7 @@ void BuildUnlockOffer(GameObject& root) {
   screen->CharacterNames.emplace_back(TextNode("ItemName", r, {0, 620}, {1000, 120}, 72, kInk));
   engine::Text* lose = nullptr;
   screen->ClaimButton = ButtonNode("ClaimButton", r, {0, -560}, {680, 170}, kGreen, "WATCH AD");
-  screen->LoseButton = ButtonNode("LoseButton", r, {0, -760}, {420, 110}, kGrey, nullptr, &lose);
+  screen->LoseButton = ButtonNode("LoseButton", r, {0, -760}, {420, 110}, kGrey, "LOSE HER", &lose);
   screen->LoseItButtonText = lose;
 }
 

@@ -19,6 +19,7 @@
 #include "game/modes/EndlessManager.h"
 #include "game/modes/FashionWeekManager.h"
 #include "game/services/StoreReviewManager.h"
+#include "game/ui/TranslationManager.h"
 
 namespace pruxa {
 
@@ -92,8 +93,8 @@ engine::CrashReporter* App::GetCrashReporterClient() {
 }
 
 void App::Awake() {
-  std::string code = engine::Localization::LanguageCode("Chinese");
-  engine::Localization::SetCurrentLanguage("Chinese", code.empty() ? "zh" : code);
+  // The regional edition opens in Chinese until the player picks a language on the language page.
+  TranslationManager::ApplyAtLaunch("Chinese");
   bool iphone = engine::Application::Platform() == engine::RuntimePlatform::IPhone;
   bool crashReporter = iphone
       ? RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::ENABLE_CRASH_REPORTER_IOS, false, false)

@@ -66,6 +66,10 @@ void CameraOffsetController::ResetFOV() {
   if (HeelController* heels = heelController_.Get()) heels->OnHeightChanged.Add(this, kOnHeight);
   InitializeCameraConf();
   SetFov(TargetFov());
+  // A checkpoint restart starts on the saved stack: the offset counts it at once, as the field of view does
+  // (the checkpoint presets leave the offset to this), so the camera is not left below her.
+  if (Height() > 0)
+    if (SimpleCameraController* rig = cameraController_.Get()) rig->PositionOffset = TargetOffset();
 }
 
 void CameraOffsetController::StartFovTween() {

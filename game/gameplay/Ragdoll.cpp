@@ -1,10 +1,12 @@
 #include "game/gameplay/Ragdoll.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Rig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace pruxa {
@@ -17,6 +19,10 @@ void Ragdoll::Awake() {
   for (auto* body : GetComponentsInChildren<engine::Rigidbody>(true)) rigidbodies_.emplace_back(body);
   for (auto* collider : GetComponentsInChildren<engine::Collider>(true)) colliders_.emplace_back(collider);
   SetActiveColliders(false);
+  if (LimbLayer >= 0) {
+    engine::Physics::IgnoreLayerCollision(LimbLayer, LimbLayer);
+    engine::Physics::IgnoreLayerCollision(LimbLayer, gameObject()->Layer());
+  }
 }
 
 void Ragdoll::SetActiveColliders(bool state) {
@@ -29,6 +35,8 @@ void Ragdoll::SetActiveColliders(bool state) {
 void Ragdoll::EnableRagdoll() {
   SetActiveColliders(true);
   if (animator_) animator_->SetEnabled(false);
+  // The rig's constraints animate too: left on, they would keep placing the limbs the bodies now carry.
+  if (auto* rig = GetComponent<engine::RigBuilder>()) rig->SetEnabled(false);
   const Vector3 root = baseRigidbody_ ? baseRigidbody_->Position() : transform()->Position();
   const Vector3 at = root + Vector3{0, 1.5f, 0};
   for (auto& body : rigidbodies_) {

@@ -19,6 +19,9 @@ class Ragdoll : public engine::Component {
   static constexpr const char* kLiveTag = "collider_true";
 
   float ForcePower = 40;
+  // The layer the limbs are on (-1: none). Limbs pass through each other and through the runner's own body
+  // (the root's layer), so their pins are never pushed apart.
+  int LimbLayer = -1;
 
   void SetActiveColliders(bool state);
   void EnableRagdoll();

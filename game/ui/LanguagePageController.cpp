@@ -20,7 +20,8 @@ void LanguagePageController::Initialize() {
   _languages = engine::Localization::LanguageNames(true);
   std::sort(_languages.begin(), _languages.end(),
             [](const std::string& a, const std::string& b) { return engine::Culture::Compare(a, b) < 0; });
-  _activeLanguage = TranslationManager::GetLanguage();
+  // The tick marks what the texts are in (the regional start shows Chinese before any choice).
+  _activeLanguage = TranslationManager::ShownLanguage();
   auto it = std::find(_languages.begin(), _languages.end(), _activeLanguage);
   if (it != _languages.end()) _activeIndex = static_cast<int>(it - _languages.begin());
   engine::RecyclingList* list = Scroller.Get();
@@ -41,9 +42,10 @@ void LanguagePageController::SetLanguage(const std::string& language) {
 
 void LanguagePageController::CloseLanguagePage() {
   ResetScrollView();
-  // Compared with what the texts show, so a start-up switch away from the stored choice can be undone.
+  // Compared with what the texts show, so a start-up switch away from the stored choice can be undone; the
+  // choice is stored unless the preference already holds it, so the next launch opens in it.
   if (_chosenLanguage && *_chosenLanguage != engine::Localization::CurrentLanguage()) {
-    if (*_chosenLanguage == TranslationManager::GetLanguage())
+    if (*_chosenLanguage == TranslationManager::StoredLanguage())
       engine::Localization::SetCurrentLanguage(*_chosenLanguage, engine::Localization::LanguageCode(*_chosenLanguage));
     else
       TranslationManager::SetLanguage(*_chosenLanguage);

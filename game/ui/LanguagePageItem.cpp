@@ -2,12 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ui/LanguagePageController.h"
+#include "game/ui/TranslationManager.h"
 
 namespace pruxa {
 
 void LanguagePageItem::Initialize(const std::string& language, const std::string& activeLanguage,
                                   std::function<void(const std::string&)> action) {
-  if (engine::Text* text = Language.Get()) text->SetText(language);
+  if (engine::Text* text = Language.Get()) text->SetText(TranslationManager::OwnName(language));
   if (engine::Button* button = Button.Get()) {
     button->onClick.Clear();
     engine::Ref<LanguagePageItem> self = this;

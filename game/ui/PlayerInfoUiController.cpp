@@ -10,6 +10,7 @@
 #include "game/core/VurnPrefAdapter.h"
 #include "game/services/PlayerInfoManager.h"
 #include "game/services/SoundManager.h"
+#include "game/ui/LocalizationHelper.h"
 
 namespace pruxa {
 
@@ -26,7 +27,8 @@ void SaveProfile(const std::string& name) {
 void PlayerInfoUiController::Start() {
   placeHolderString_ =
       RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::USER_NAME_PLACEHOLDER, "BadGirl", false);
-  if (engine::Text* placeholder = PlaceHolderText.Get()) placeholder->SetText(placeHolderString_);
+  // Shown through its term when there is one, so the Chinese interface shows it in Chinese.
+  if (engine::Text* placeholder = PlaceHolderText.Get()) LocalizationHelper::SetTerm(*placeholder, placeHolderString_);
 }
 
 void PlayerInfoUiController::ShowInfoUi(Action onComplete) {

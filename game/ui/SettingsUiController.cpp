@@ -87,9 +87,10 @@ void SettingsUiController::InitializeInternal() {
   }
 }
 
-// The stored name as written in the language list, never translated (the label carries no term).
+// The language the texts are in, by its own name as the language page lists it (the label carries no term).
 void SettingsUiController::SetLanguageText() {
-  if (engine::Text* text = LanguageText.Get()) text->SetText(TranslationManager::GetLanguage());
+  if (engine::Text* text = LanguageText.Get())
+    text->SetText(TranslationManager::OwnName(TranslationManager::ShownLanguage()));
 }
 
 void SettingsUiController::OnHide() {

@@ -19,6 +19,7 @@
 #include "game/services/SoundManager.h"
 #include "game/ui/IAPShopUiController.h"
 #include "game/ui/IntroManager.h"
+#include "game/ui/LocalizationHelper.h"
 #include "game/ui/ModelsPageUiProvider.h"
 #include "game/ui/TopBarUiController.h"
 #include "game/ui/UiLocator.h"
@@ -97,7 +98,8 @@ void UnlockUiController::SetButtonInteractable(bool state) {
 }
 
 void UnlockUiController::SetLoseItButtonText(bool isMale) {
-  if (engine::Text* text = LoseItButtonText.Get()) text->SetText(isMale ? "LOSE HIM" : "LOSE HER");
+  // A term, so the Chinese interface shows it in Chinese too.
+  if (engine::Text* text = LoseItButtonText.Get()) LocalizationHelper::SetTerm(*text, isMale ? "LOSE HIM" : "LOSE HER");
 }
 
 void UnlockUiController::AnimateGlow() {

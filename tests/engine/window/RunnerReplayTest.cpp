@@ -11,6 +11,9 @@
 #include "engine/core/InputRecording.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/platform/PublisherSdk.h"
+#include "engine/window/PlatformOverlays.h"
+#include "tests/engine/window/Xvfb.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace engine {
@@ -83,6 +86,53 @@ TEST_F(RunnerReplay, ARecordedDragReplaysIdenticallyThroughTheProgramLoop) {
     EXPECT_EQ(back[i].y, drag[i].y);
     EXPECT_GE(back[i].t + 1e-3, drag[i].t);  // the record keeps milliseconds
     EXPECT_LT(back[i].t, drag[i].t + 1.0 / 60.0 + 1e-6);
+  }
+}
+
+// Asks for the privacy-policy dialog once the window runs.
+class PrivacyAsker : public Component {
+ public:
+  void Start() override { PublisherSdk::ShowPrivacyPolicyDialog(); }
+};
+
+// In the window a replayed tap goes the mouse's way: the privacy dialog's OK takes the first one (a tap in its
+// middle, which the ad panel's fail button once covered), the game gets the second; the record holds both.
+TEST_F(RunnerReplay, InTheWindowReplayedTapsPressTheOverlaysFirst) {
+  test::Xvfb x;
+  if (!x.Ready()) GTEST_SKIP() << "no X server for the windowed replay: " << x.Why();
+  PublisherSdk::Reset();
+  const Rect ok = PlatformOverlays::OkButton();
+  const float cx = ok.x + ok.width / 2, cy = ok.y + ok.height / 2;
+  for (Rect other : {PlatformOverlays::WatchButton(), PlatformOverlays::FailButton(), PlatformOverlays::CloseButton()})
+    EXPECT_FALSE(ok.Overlaps(other)) << "the dialog's button lies apart from the panel's";
+  std::vector<RecordedPointer> taps = {{0.25, PointerType::Down, cx, cy}, {0.30, PointerType::Up, cx, cy},
+                                       {0.55, PointerType::Down, cx, cy}, {0.60, PointerType::Up, cx, cy}};
+  std::ofstream(dir_ / "taps.jsonl") << InputRecording::Write(taps);
+  std::string seen;
+  Runner::Hooks hooks;
+  hooks.build = [&](World&) {
+    GameObject* probe = GameObject::Create("probe");
+    probe->AddComponent<PointerProbe>()->log = &seen;
+    probe->AddComponent<PrivacyAsker>();
+  };
+  RunOptions o;
+  o.input = (dir_ / "taps.jsonl").string();
+  o.record = (dir_ / "taps-record.jsonl").string();
+  o.frames = 60;  // a second at the window's frame rate, past the last tap
+  std::ostringstream out, err;
+  const int code = Runner::Run(o, hooks, out, err);
+  Application::Reset();
+  if (code == 3) GTEST_SKIP() << "no GL 3.3 window on this X server: " << err.str();
+  ASSERT_EQ(code, 0) << err.str();
+  EXPECT_EQ(PublisherSdk::PrivacyPolicyDialogs(), 1);
+  size_t downs = 0;
+  for (size_t at = seen.find(" down "); at != std::string::npos; at = seen.find(" down ", at + 1)) ++downs;
+  EXPECT_EQ(downs, 1u) << "OK took the first tap, the game the second: " << seen;
+  const auto back = InputRecording::Read(ReadAll(dir_ / "taps-record.jsonl"));
+  ASSERT_EQ(back.size(), taps.size()) << "the overlay's tap is recorded too";
+  for (size_t i = 0; i < taps.size(); ++i) {
+    EXPECT_EQ(back[i].type, taps[i].type);
+    EXPECT_NEAR(back[i].x, cx, 0.5f);
   }
 }
 

@@ -83,7 +83,7 @@ TEST_F(HeelOffsetTest, EveryLevelBuildRebindsToTheCurrentStack) {
   SpawnCharacter(4);  // a checkpoint restart brings its saved heels before the build ends
   GameManager::OnLevelInitialized.Raise();
   EXPECT_FLOAT_EQ(camera->FieldOfView(), kDefaultFov + 8);  // at once
-  EXPECT_EQ(rig->PositionOffset, kDefaultOffset);            // the offset waits for the next change
+  ExpectNear(rig->PositionOffset, Offset(4), 1e-5f, "the offset counts the stack at once");
   EXPECT_EQ(old->OnHeightChanged.Count(), 0u) << "the old stack was left bound";
   hw.Step();  // the old character goes
   Heels()->AddHeight(1);

@@ -46,7 +46,7 @@ TEST(EffectsCheckpoint, OpensWithASecondChanceOrWhenInfiniteChancesRestoreOne) {
     EXPECT_EQ(s.LightOn(0), c.opens);
     EXPECT_EQ(s.Playing(AudioType::Rewarded), c.opens);
     if (c.opens) {
-      EXPECT_EQ(s.challenges->CurrentCheckpoint, Vector3(0, 0, 30));
+      EXPECT_EQ(s.challenges->CurrentCheckpoint, Vector3(0, 0.25f, 30)) << "the gate's restart point";
       EXPECT_EQ(s.challenges->HeelAmount, s.checkpoint->HeelPartNumber);
     } else {
       EXPECT_EQ(s.challenges->HeelAmount, 2) << "nothing stored";

@@ -169,9 +169,9 @@ TEST(TicketPopup, TheWarningHoldsTheMissingCount) {
     int have, fee;
     const char* text;
   };
-  const Case cases[] = {{3, 5, "YOU NEED AT LEAST 2 TICKET TO WALK FASHION LEAGUE"},
-                        {1, 4, "YOU NEED AT LEAST 3 TICKET TO WALK FASHION LEAGUE"},
-                        {5, 5, "YOU NEED AT LEAST 0 TICKET TO WALK FASHION LEAGUE"}};
+  const Case cases[] = {{3, 5, "YOU NEED AT LEAST 2\nTICKET TO WALK\nFASHION LEAGUE"},
+                        {1, 4, "YOU NEED AT LEAST 3\nTICKET TO WALK\nFASHION LEAGUE"},
+                        {5, 5, "YOU NEED AT LEAST 0\nTICKET TO WALK\nFASHION LEAGUE"}};
   for (const Case& c : cases) {
     AdPopUpController* popup = s.Open(c.have, c.fee);
     ASSERT_NE(popup, nullptr);

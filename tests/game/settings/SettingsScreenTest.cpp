@@ -188,18 +188,18 @@ TEST_F(SettingsScreenTest, CloseRestoresTheTimeScaleOfTheFirstFrame) {
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
-TEST_F(SettingsScreenTest, LanguageRowShowsTheStoredNameAndFollowsThePage) {
+TEST_F(SettingsScreenTest, LanguageRowShowsTheShownLanguageByItsOwnNameAndFollowsThePage) {
   TranslationManager::SetLanguage("English");
   engine::Localization::SetCurrentLanguage("Chinese");
   SettingsUiController* screen = Open();
-  EXPECT_EQ(screen->LanguageText->text(), "English") << "the name as stored, not translated";
+  EXPECT_EQ(screen->LanguageText->text(), "中文") << "what the texts are in, by its own name";
   screen->LanguageButton->onClick.Raise();
   hw.Step(30);
   auto* page = UiLocator::GetUi<LanguagePageCanvas>();
   ASSERT_TRUE(page->IsShown());
-  TranslationManager::SetLanguage("Chinese");
+  TranslationManager::SetLanguage("English");
   page->Hide();
-  EXPECT_EQ(screen->LanguageText->text(), "Chinese");
+  EXPECT_EQ(screen->LanguageText->text(), "English");
 }
 
 TEST_F(SettingsScreenTest, VersionTextsAndContactMail) {

@@ -41,12 +41,12 @@ TEST_F(LanguagePageTest, FreshInstallTicksEnglishAndOnlyTheLastTapIsApplied) {
   engine::Localization::SetCurrentLanguage("English");
   LanguagePageCanvas* page = Open();
   ASSERT_NE(Row(page, "English"), nullptr);
-  ASSERT_NE(Row(page, "Chinese"), nullptr);
+  ASSERT_NE(Row(page, "中文"), nullptr);
   EXPECT_TRUE(Row(page, "English")->Ticked());
-  EXPECT_FALSE(Row(page, "Chinese")->Ticked());
-  Row(page, "Chinese")->Button->onClick.Raise();
+  EXPECT_FALSE(Row(page, "中文")->Ticked());
+  Row(page, "中文")->Button->onClick.Raise();
   Row(page, "English")->Button->onClick.Raise();
-  Row(page, "Chinese")->Button->onClick.Raise();
+  Row(page, "中文")->Button->onClick.Raise();
   int ticked = 0;
   for (LanguagePageItem* row : Rows(page)) ticked += row->Ticked();
   EXPECT_EQ(ticked, 1);
@@ -64,12 +64,14 @@ TEST_F(LanguagePageTest, ClosingWithoutATapChangesNothing) {
   EXPECT_EQ(TranslationManager::GetLanguage(), "English") << "nothing stored";
 }
 
-// The game starts in Chinese whatever is stored; picking the stored English must bring English back.
+// The texts in Chinese over a stored English (a start before the choice persisted): the page ticks what is
+// shown, and picking the stored English brings English back.
 TEST_F(LanguagePageTest, StoredChoiceCanBeRestoredAfterTheStartUpSwitch) {
   TranslationManager::SetLanguage("English");
   engine::Localization::SetCurrentLanguage("Chinese");
   LanguagePageCanvas* page = Open();
-  EXPECT_TRUE(Row(page, "English")->Ticked());
+  EXPECT_TRUE(Row(page, "中文")->Ticked()) << "the language the texts are in";
+  EXPECT_FALSE(Row(page, "English")->Ticked());
   Row(page, "English")->Button->onClick.Raise();
   page->Hide();
   EXPECT_EQ(engine::Localization::CurrentLanguage(), "English");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/UiContent.h"
 #include "game/ui/ConfettiUiController.h"
 #include "game/ui/HoveringTextCanvasController.h"
@@ -31,7 +32,9 @@ TEST_F(ToastTest, DriftsForItsDurationOpaqueForOneSecondThenFades) {
   ASSERT_NE(toast, nullptr);
   EXPECT_FALSE(toast->ParentCanvas->Enabled());
   toast->ShowWithTerm("YOU NEED AT LEAST TICKET TO WALK FASHION LEAGUE", "3");
-  EXPECT_EQ(toast->HoveringText->text(), "YOU NEED AT LEAST 3 TICKET TO WALK FASHION LEAGUE");
+  EXPECT_EQ(toast->HoveringText->text(), "YOU NEED AT LEAST 3\nTICKET TO WALK\nFASHION LEAGUE");
+  const auto* box = static_cast<engine::RectTransform*>(toast->HoveringText->transform());
+  EXPECT_LE(toast->HoveringText->PreferredHeight(), box->Size().y) << "its three lines fit the toast";
   EXPECT_EQ(toast->HoveringTextShadow->text(), toast->HoveringText->text());
   EXPECT_TRUE(toast->ParentCanvas->Enabled());
   hw.StepSeconds(0.9f);
