@@ -1,0 +1,275 @@
+#include "tests/support/game/LevelBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelStarter.h"
+#include "game/core/VurnGameManager.h"
+#include "game/gameplay/BalanceBehavior.h"
+#include "game/gameplay/CharacterController.h"
+#include "game/gameplay/CharacterManager.h"
+#include "game/gameplay/CharacterStateController.h"
+#include "game/gameplay/FinishManager.h"
+#include "game/gameplay/HeelController.h"
+#include "game/gameplay/IceWalkBehavior.h"
+#include "game/gameplay/InputModule.h"
+#include "game/ui/ChallengeOfferUiController.h"
+#include "game/ui/ChestGridPart.h"
+#include "game/ui/ChestUnlockController.h"
+#include "game/ui/FashionLeagueOfferUiController.h"
+#include "game/ui/ItemOfferUiController.h"
+#include "game/ui/NotifConcentUiController.h"
+#include "game/ui/PetOfferUiController.h"
+#include "game/ui/RateUiController.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiLocator.h"
+#include "game/ui/UnlockUiController.h"
+#include "game/ui/WinUiController.h"
+#include "tests/support/game/LevelRoute.h"
+
+namespace pruxa::test {
+
+using engine::Input;
+using engine::PointerType;
+using engine::Vector2;
+using engine::Vector3;
+using States = CharacterStateController::States;
+
+namespace {
+
+constexpr Vector2 kPress{540, 900};  // the runway under the menu, clear of its buttons
+constexpr float kMaxDragPerFrame = 80;
+
+// The steering of one run: a pointer held from the tap to start and moved a little every frame.
+class Steering {
+ public:
+  explicit Steering(engine::test::HeadlessWorld& hw) : hw_(hw) {}
+  void Press() {
+    at_ = kPress;
+    Input::InjectPointer(PointerType::Down, at_);
+    held_ = true;
+  }
+  void Release() {
+    if (!held_) return;
+    Input::InjectPointer(PointerType::Up, at_);
+    held_ = false;
+  }
+  // Drags by dx pixels this frame; a finger near the screen's edge is lifted and put down in the middle.
+  void Drag(float dx) {
+    if (!held_) {
+      Press();
+      return;
+    }
+    if (at_.x + dx < 60 || at_.x + dx > 1020) {
+      Release();
+      hw_.Step();
+      Press();
+      return;
+    }
+    at_.x += dx;
+    Input::InjectPointer(PointerType::Move, at_);
+  }
+
+ private:
+  engine::test::HeadlessWorld& hw_;
+  Vector2 at_ = kPress;
+  bool held_ = false;
+};
+
+// Her lateral place: across a forward-running leg from the route's centre line, else across the corridor her
+// bounds keep (a leg after a corner).
+struct Place {
+  float lateral = 0, target = 0;
+};
+
+Place Where(const CharacterController& body, const LevelRoute& route) {
+  const Vector3 p = body.Position();
+  const Vector3 forward = body.transform()->Forward();
+  if (forward.z > 0.9f) return {p.x - route.CentreAt(p.z), route.OffsetAt(p.z)};
+  const Vector3 local = engine::Quaternion::Inverse(body.Bounds.Rotation) * (p - body.Bounds.Center);
+  return {local.x, 0};
+}
+
+}  // namespace
+
+std::string LevelRun::Describe() const {
+  std::ostringstream s;
+  s << (won ? "won" : failed ? "failed" : "unfinished") << " after " << frames << " frames, " << heelsAtFinish
+    << " heels at the finish, x" << multiplier;
+  return s.str();
+}
+
+LevelRun LevelBot::PlayLevel(const SerializedLevel& record, int maxFrames) {
+  LevelRun run;
+  const LevelRoute route(record);
+  auto won = VurnGameManager::OnLevelComplete.Add([&] { run.won = true; });
+  auto failed = VurnGameManager::OnLevelFail.Add([&] { run.failed = true; });
+  Steering steering(hw_);
+  // The tap to start, kept held as the steering finger; a popup over the menu is closed first.
+  auto started = [] { return GameManager::Instance && GameManager::Instance->IsLevelStarted(); };
+  for (int tries = 0; tries < 300 && !started(); ++tries) {
+    if (TapAnExit()) continue;
+    steering.Press();
+    hw_.Step();
+    if (started()) break;
+    steering.Release();
+    hw_.Step();
+  }
+  float pending = 0;  // sideways movement given but not yet applied by the body
+  const float frame = hw_.FrameTime();
+  for (run.frames = 1; run.frames < maxFrames && !run.won && !run.failed; ++run.frames) {
+    CharacterManager* characters = CharacterManager::Instance.Get();
+    engine::GameObject* character = characters ? characters->Character() : nullptr;
+    auto* body = character ? character->GetComponent<CharacterController>() : nullptr;
+    auto* states = character ? character->GetComponent<CharacterStateController>() : nullptr;
+    if (!body || !states) {
+      hw_.Step();
+      continue;
+    }
+    auto* heels = character->GetComponent<HeelController>();
+    if (run.heelsAtFinish < 0 && route.FinishZ() > 0 && body->Position().z >= route.FinishZ())
+      run.heelsAtFinish = heels ? heels->Height : 0;
+    const InputModule* input = states->Input();
+    const float sensitivity = std::max(input ? input->Sensitivity() : 1.0f, 0.05f);
+    const float fixed = engine::Time::FixedDeltaTime();
+    pending *= std::pow(1 - std::clamp(body->SnapSpeed, 0.0f, 1.0f), frame / fixed);
+    auto* animator = character->GetComponentInChildren<engine::Animator>();
+    float dx = 0;
+    switch (states->GetState()) {
+      case States::Balance: {
+        // Drag against the roll before it builds up.
+        auto* beam = animator ? animator->GetBehaviour<BalanceBehavior>() : nullptr;
+        const float roll = beam ? beam->AngularVelocity() : 0;
+        dx = std::clamp(roll * 0.5f, -6.0f, 6.0f);
+        if (std::fabs(dx) < 1) dx = roll >= 0 ? 1 : -1;
+        break;
+      }
+      case States::IceWalk: {
+        auto* ice = animator ? animator->GetBehaviour<IceWalkBehavior>() : nullptr;
+        const Place at = Where(*body, route);
+        const float roll = ice ? ice->AngularVelocity() : 0;
+        dx = std::clamp((0 - at.lateral - pending) / (sensitivity * fixed), -20.0f, 20.0f) + roll * 0.5f;
+        if (std::fabs(dx) < 1) dx = dx >= 0 ? 1 : -1;  // a firm drag replaces the drift
+        break;
+      }
+      case States::Zipline:
+      case States::Roller:
+      case States::Win:
+      case States::WinWalk:
+        break;
+      default: {
+        const Place at = Where(*body, route);
+        dx = std::clamp((at.target - at.lateral - pending) / (sensitivity * fixed), -kMaxDragPerFrame,
+                        kMaxDragPerFrame);
+        if (std::fabs(dx) < 0.5f) dx = 0;
+        break;
+      }
+    }
+    pending += dx * sensitivity * fixed;
+    steering.Drag(dx);
+    hw_.Step();
+  }
+  steering.Release();
+  hw_.Step();
+  VurnGameManager::OnLevelComplete.Remove(won);
+  VurnGameManager::OnLevelFail.Remove(failed);
+  if (run.won) {
+    const GameManager* game = GameManager::Instance.Get();
+    run.multiplier = game ? game->CompleteContext().gemMultiplier : 0;
+  }
+  return run;
+}
+
+bool LevelBot::TapAnExit() {
+  UiLocator* locator = UiLocator::Instance.Get();
+  if (!locator) return false;
+  // A shown screen's plain exit, once it can be pressed: never an ad, a purchase or a special level's start.
+  auto exitOf = [&](auto* screen, const engine::Ref<engine::Button>& button) -> engine::Button* {
+    if (!screen || !screen->IsShown()) return nullptr;
+    engine::Button* b = button.Get();
+    return b && b->gameObject()->ActiveInHierarchy() && b->IsInteractable() ? b : nullptr;
+  };
+  engine::GameObject& ui = *locator->gameObject();
+  struct Exit {
+    const char* name;
+    engine::Button* button;
+  };
+  auto* win = ui.GetComponentInChildren<WinUiController>(true);
+  auto* unlock = ui.GetComponentInChildren<UnlockUiController>(true);
+  auto* item = ui.GetComponentInChildren<ItemOfferUiController>(true);
+  auto* pet = ui.GetComponentInChildren<PetOfferUiController>(true);
+  auto* chest = ui.GetComponentInChildren<ChestUnlockController>(true);
+  auto* challenge = ui.GetComponentInChildren<ChallengeOfferUiController>(true);
+  auto* league = ui.GetComponentInChildren<FashionLeagueOfferUiController>(true);
+  auto* consent = ui.GetComponentInChildren<NotifConcentUiController>(true);
+  auto* rate = ui.GetComponentInChildren<RateUiController>(true);
+  const Exit exits[] = {
+      {"WinUiController", win ? exitOf(win, win->NextButton) : nullptr},
+      {"UnlockUiController", unlock ? exitOf(unlock, unlock->LoseButton) : nullptr},
+      {"ItemOfferUiController", item ? exitOf(item, item->LoseButton) : nullptr},
+      {"PetOfferUiController", pet ? exitOf(pet, pet->LoseButton) : nullptr},
+      {"ChestUnlockController", chest ? exitOf(chest, chest->LoseIt) : nullptr},
+      {"ChallengeOfferUiController", challenge ? exitOf(challenge, challenge->LaterButton) : nullptr},
+      {"FashionLeagueOfferUiController", league ? exitOf(league, league->LoseButton) : nullptr},
+      {"NotifConcentUiController", consent ? exitOf(consent, consent->LaterButton) : nullptr},
+      {"RateUiController", rate ? exitOf(rate, rate->LaterButton) : nullptr},
+  };
+  // The chest room: every key opens a chest before the room can be left.
+  if (chest && chest->IsShown() && chest->KeysLeft() > 0) {
+    for (const auto& part : chest->Chests()) {
+      ChestGridPart* c = part.Get();
+      engine::Button* b = c && !c->IsOpened() ? c->Button.Get() : nullptr;
+      if (!b || !b->IsInteractable() || !b->gameObject()->ActiveInHierarchy()) continue;
+      if (screensSeen_.empty() || screensSeen_.back() != "ChestUnlockController")
+        screensSeen_.push_back("ChestUnlockController");
+      const Vector3 p = b->transform()->Position();
+      hw_.Tap({p.x, p.y});
+      return true;
+    }
+  }
+  for (const Exit& e : exits) {
+    if (!e.button) continue;
+    if (screensSeen_.empty() || screensSeen_.back() != e.name) screensSeen_.push_back(e.name);
+    const Vector3 p = e.button->transform()->Position();
+    hw_.Tap({p.x, p.y});
+    return true;
+  }
+  return false;
+}
+
+std::string LevelBot::ShownScreens() {
+  std::string names;
+  UiLocator* locator = UiLocator::Instance.Get();
+  if (!locator) return names;
+  for (UiController* screen : locator->gameObject()->GetComponentsInChildren<UiController>(true))
+    if (screen->IsShown()) names += std::string(names.empty() ? "" : ", ") + screen->TypeName();
+  return names;
+}
+
+bool LevelBot::ContinueToNextLevel(int maxFrames) {
+  bool built = false;
+  auto initialized = GameManager::OnLevelInitialized.Add([&] { built = true; });
+  bool done = false;
+  for (int i = 0; i < maxFrames && !done; ++i) {
+    if (!TapAnExit()) hw_.Step();
+    const GameManager* game = GameManager::Instance.Get();
+    done = built && game && !game->IsPlaying && LevelStarter::IsCheckingInput();
+  }
+  GameManager::OnLevelInitialized.Remove(initialized);
+  return done;
+}
+
+LevelRun PlayLevel(engine::test::HeadlessWorld& hw, const SerializedLevel& record) {
+  return LevelBot(hw).PlayLevel(record);
+}
+
+}  // namespace pruxa::test
