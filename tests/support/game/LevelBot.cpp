@@ -99,6 +99,21 @@ Place Where(const CharacterController& body, const LevelRoute& route) {
   return {local.x, 0};
 }
 
+constexpr float kIceRollRate = 0.2f;  // the ice turns her by this share of its rate (the remote default)
+
+// The drag (pixels) that steers her roll rate, `rate` in degrees per second over `rollRate`, towards one that
+// stands her up within half a second. A drag against the roll counts `nonlinearity` times as much.
+float CounterRoll(const CharacterController& body, float rate, float sensitivity, float nonlinearity,
+                  float rollRate) {
+  const Vector3 up = body.transform()->Up();
+  const float roll = Vector3::SignedAngle(Vector3::Up(), up, body.transform()->Forward());
+  const float wanted = -roll / (0.5f * rollRate);
+  const float change = rate - wanted;  // a drag of d pixels changes the rate by -d * sensitivity (times the gain)
+  float dx = change / sensitivity;
+  if ((dx > 0) == (rate > 0)) dx /= nonlinearity;  // against the roll
+  return std::clamp(dx * 0.5f, -15.0f, 15.0f);
+}
+
 }  // namespace
 
 std::string LevelRun::Describe() const {
@@ -124,8 +139,6 @@ LevelRun LevelBot::PlayLevel(const SerializedLevel& record, int maxFrames) {
     steering.Release();
     hw_.Step();
   }
-  float pending = 0;  // sideways movement given but not yet applied by the body
-  const float frame = hw_.FrameTime();
   for (run.frames = 1; run.frames < maxFrames && !run.won && !run.failed; ++run.frames) {
     CharacterManager* characters = CharacterManager::Instance.Get();
     engine::GameObject* character = characters ? characters->Character() : nullptr;
@@ -141,24 +154,21 @@ LevelRun LevelBot::PlayLevel(const SerializedLevel& record, int maxFrames) {
     const InputModule* input = states->Input();
     const float sensitivity = std::max(input ? input->Sensitivity() : 1.0f, 0.05f);
     const float fixed = engine::Time::FixedDeltaTime();
-    pending *= std::pow(1 - std::clamp(body->SnapSpeed, 0.0f, 1.0f), frame / fixed);
+    // Sideways movement given but not yet applied by the body.
+    const float pending = Vector3::Dot(body->MovementBuffer(), body->transform()->Right());
     auto* animator = character->GetComponentInChildren<engine::Animator>();
     float dx = 0;
     switch (states->GetState()) {
       case States::Balance: {
-        // Drag against the roll before it builds up.
         auto* beam = animator ? animator->GetBehaviour<BalanceBehavior>() : nullptr;
-        const float roll = beam ? beam->AngularVelocity() : 0;
-        dx = std::clamp(roll * 0.5f, -6.0f, 6.0f);
-        if (std::fabs(dx) < 1) dx = roll >= 0 ? 1 : -1;
+        dx = beam ? CounterRoll(*body, beam->AngularVelocity(), sensitivity, beam->InputNonlinearity, 1) : 0;
         break;
       }
       case States::IceWalk: {
         auto* ice = animator ? animator->GetBehaviour<IceWalkBehavior>() : nullptr;
-        const Place at = Where(*body, route);
-        const float roll = ice ? ice->AngularVelocity() : 0;
-        dx = std::clamp((0 - at.lateral - pending) / (sensitivity * fixed), -20.0f, 20.0f) + roll * 0.5f;
-        if (std::fabs(dx) < 1) dx = dx >= 0 ? 1 : -1;  // a firm drag replaces the drift
+        dx = ice && ice->IsRotate ? CounterRoll(*body, ice->AngularVelocity(), sensitivity, ice->InputNonlinearity,
+                                                kIceRollRate)
+                                  : 0;
         break;
       }
       case States::Zipline:
@@ -174,7 +184,6 @@ LevelRun LevelBot::PlayLevel(const SerializedLevel& record, int maxFrames) {
         break;
       }
     }
-    pending += dx * sensitivity * fixed;
     steering.Drag(dx);
     hw_.Step();
   }

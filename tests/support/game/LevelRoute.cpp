@@ -45,7 +45,7 @@ struct LevelRoute::Row {
   float z = 0;
   std::array<int, kLaneCount> gain{}, gems{}, cost{}, need{};
   std::array<bool, kLaneCount> blocked{};
-  int split = -1;       // rows of one split road keep their lane
+  int group = -1;       // rows of one group (a split road, the stumble after a wall) keep their lane
   bool flight = false;  // in the air after a ramp: nothing to steer for
 };
 
@@ -72,12 +72,12 @@ LevelRoute::LevelRoute(const SerializedLevel& record) {
     for (int l = 0; l < kLaneCount; ++l)
       if (kLanes[l] + kBodyHalf > from && kLanes[l] - kBodyHalf < to) r.blocked[l] = true;
   };
-  auto onlyLanes = [&](float from, float to, std::array<bool, kLaneCount> allowed, int split = -1) {
+  auto onlyLanes = [&](float from, float to, std::array<bool, kLaneCount> allowed, int group = -1) {
     for (float z = from; z <= to + 1e-3f; z += 1.0f) {
       Row& r = rowAt(z);
       for (int l = 0; l < kLaneCount; ++l)
         if (!allowed[l]) r.blocked[l] = true;
-      if (split >= 0) r.split = split;
+      if (group >= 0) r.group = group;
     }
   };
   auto allLanes = [&](float z, int cost, int need) {
@@ -88,7 +88,9 @@ LevelRoute::LevelRoute(const SerializedLevel& record) {
     }
   };
   std::vector<std::pair<float, float>> flights;
-  int splits = 0;
+  int groups = 0;
+  // After a wall she stumbles for a moment and cannot be steered.
+  auto stumble = [&](float z) { onlyLanes(z, z + 4.5f, {true, true, true}, groups++); };
 
   for (const ObjectSerializable& o : record.Objects) {
     const auto& p = o.Transform.position;
@@ -121,7 +123,10 @@ LevelRoute::LevelRoute(const SerializedLevel& record) {
         allLanes(p.z, h, h);
         break;
       }
-      case 30: case 31: allLanes(p.z, o.Key - 29, o.Key - 29); break;  // glass walls cost their height
+      case 30: case 31:  // glass walls cost their height
+        allLanes(p.z, o.Key - 29, o.Key - 29);
+        stumble(p.z);
+        break;
       case 82: allLanes(p.z, 1, 1); break;                              // the grind pad takes one
       case 81: blockSpan(p.z, off - 2 * sx, off + 2 * sx); break;       // a pit
       case 84: blockSpan(p.z, off - 0.5f, off + 0.5f); break;           // the bumper puts her aside
@@ -178,7 +183,7 @@ LevelRoute::LevelRoute(const SerializedLevel& record) {
         onlyLanes(p.z - (o.Key == 74 ? 2.5f : 0.5f), p.z + kSectionLength + 0.5f, {false, true, false});
         break;
       case 87: onlyLanes(p.z - 0.5f, p.z + kBridgeLength + 0.5f, {false, true, false}); break;
-      case 88: onlyLanes(p.z - 1.0f, p.z + kSplitLength + 0.5f, {true, false, true}, splits++); break;
+      case 88: onlyLanes(p.z - 1.0f, p.z + kSplitLength + 0.5f, {true, false, true}, groups++); break;
       default: break;  // barriers, pushers' gates, checkpoints, corners, magnets: nothing to steer for
     }
   }
@@ -194,28 +199,31 @@ void LevelRoute::Plan(std::vector<Row>& rows) {
   const size_t n = rows.size();
   // Best (heels, gems) per row and lane, and the lane of the row before it.
   struct Cell {
-    int heels = kUnreachable, gems = 0, from = -1;
+    int heels = kUnreachable, gems = 0, changes = 0, from = -1;
   };
   std::vector<std::array<Cell, kLaneCount>> best(n);
-  auto enter = [](const Row& r, int l, int heels, int gems, Cell& out, int from) {
-    if (r.blocked[l] || heels < r.need[l]) return;
-    const int h = heels - r.cost[l] + r.gain[l], g = gems + r.gems[l];
-    if (h > out.heels || (h == out.heels && g > out.gems)) out = {h, g, from};
+  // More heels, then more gems, then fewer lane changes (ties keep to the middle lane, tried first).
+  auto enter = [](const Row& r, int l, const Cell& before, int changes, Cell& out, int from) {
+    if (r.blocked[l] || before.heels < r.need[l]) return;
+    const int h = before.heels - r.cost[l] + r.gain[l], g = before.gems + r.gems[l], c = before.changes + changes;
+    if (h > out.heels || (h == out.heels && (g > out.gems || (g == out.gems && c < out.changes))))
+      out = {h, g, c, from};
   };
+  const int order[kLaneCount] = {1, 0, 2};
   for (size_t i = 0; i < n; ++i)
     for (int l = 0; l < kLaneCount; ++l) {
       if (i == 0) {
         // She starts in the middle and has the run-up to reach any lane.
-        enter(rows[0], l, 0, 0, best[0][l], 1);
+        enter(rows[0], l, Cell{0, 0, 0, -1}, l == 1 ? 0 : 1, best[0][l], 1);
         continue;
       }
       const float dz = rows[i].z - rows[i - 1].z;
-      for (int k = 0; k < kLaneCount; ++k) {
+      for (int k : order) {
         const Cell& prev = best[i - 1][k];
         if (prev.heels == kUnreachable) continue;
         if (std::abs(k - l) * kZPerLaneChange > dz + 0.5f) continue;
-        if (k != l && rows[i].split >= 0 && rows[i].split == rows[i - 1].split) continue;
-        enter(rows[i], l, prev.heels, prev.gems, best[i][l], k);
+        if (k != l && rows[i].group >= 0 && rows[i].group == rows[i - 1].group) continue;
+        enter(rows[i], l, prev, k == l ? 0 : 1, best[i][l], k);
       }
     }
   waypoints_.clear();
@@ -224,11 +232,11 @@ void LevelRoute::Plan(std::vector<Row>& rows) {
     return;
   }
   int lane = -1;
-  for (int l = 0; l < kLaneCount; ++l) {
+  for (int l : order) {
     const Cell& c = best[n - 1][l];
     if (c.heels == kUnreachable) continue;
-    if (lane < 0 || c.heels > best[n - 1][lane].heels ||
-        (c.heels == best[n - 1][lane].heels && (c.gems > best[n - 1][lane].gems || l == 1)))
+    const Cell& b = best[n - 1][lane < 0 ? l : lane];
+    if (lane < 0 || c.heels > b.heels || (c.heels == b.heels && (c.gems > b.gems || (c.gems == b.gems && c.changes < b.changes))))
       lane = l;
   }
   if (lane < 0) {
