@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -8,11 +10,13 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/storage/JsonUtility.h"
 #include "game/content/GameScene.h"
 #include "game/core/CustomEventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/RemoteConfig.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/FashionWeekManager.h"
@@ -37,6 +41,10 @@ struct Game {
   engine::test::HeadlessWorld hw;
   explicit Game(int savedLevel = -1) {
     hw.SetFrameTime(engine::Time::FixedDeltaTime());
+    // Challenges are switched on remotely; this launch has them.
+    const std::string enabled = "challenge_enabled_v" + engine::Application::Version();
+    const nlohmann::json doc = {{"data", {{"keys", {enabled}}, {"values", {"true"}}}}};
+    EXPECT_TRUE(RemoteConfig::GetInstance().Init(doc.dump(), "test"));
     if (savedLevel >= 0) VurnPrefAdapter::SetInt(GameManager::LEVEL_SAVE_PREF, savedLevel);
     BuildGameWorld(hw.world());
     hw.Step();
