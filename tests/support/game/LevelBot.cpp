@@ -22,7 +22,9 @@
 #include "game/gameplay/HeelController.h"
 #include "game/gameplay/IceWalkBehavior.h"
 #include "game/gameplay/InputModule.h"
+#include "game/ui/AdPopUpController.h"
 #include "game/ui/ChallengeOfferUiController.h"
+#include "game/ui/ChallengeSuccessUiController.h"
 #include "game/ui/ChestGridPart.h"
 #include "game/ui/ChestUnlockController.h"
 #include "game/ui/FashionLeagueOfferUiController.h"
@@ -198,42 +200,28 @@ LevelRun LevelBot::PlayLevel(const SerializedLevel& record, int maxFrames) {
   return run;
 }
 
+namespace {
+
+// The exit button of a shown screen of type T (any of them, subclasses too), once it can be pressed.
+template <class T>
+engine::Button* ExitOf(engine::GameObject& ui, engine::Ref<engine::Button> T::*exit) {
+  for (T* screen : ui.GetComponentsInChildren<T>(true)) {
+    if (!screen->IsShown()) continue;
+    engine::Button* b = (screen->*exit).Get();
+    if (b && b->gameObject()->ActiveInHierarchy() && b->IsInteractable()) return b;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool LevelBot::TapAnExit() {
   UiLocator* locator = UiLocator::Instance.Get();
   if (!locator) return false;
-  // A shown screen's plain exit, once it can be pressed: never an ad, a purchase or a special level's start.
-  auto exitOf = [&](auto* screen, const engine::Ref<engine::Button>& button) -> engine::Button* {
-    if (!screen || !screen->IsShown()) return nullptr;
-    engine::Button* b = button.Get();
-    return b && b->gameObject()->ActiveInHierarchy() && b->IsInteractable() ? b : nullptr;
-  };
   engine::GameObject& ui = *locator->gameObject();
-  struct Exit {
-    const char* name;
-    engine::Button* button;
-  };
-  auto* win = ui.GetComponentInChildren<WinUiController>(true);
-  auto* unlock = ui.GetComponentInChildren<UnlockUiController>(true);
-  auto* item = ui.GetComponentInChildren<ItemOfferUiController>(true);
-  auto* pet = ui.GetComponentInChildren<PetOfferUiController>(true);
-  auto* chest = ui.GetComponentInChildren<ChestUnlockController>(true);
-  auto* challenge = ui.GetComponentInChildren<ChallengeOfferUiController>(true);
-  auto* league = ui.GetComponentInChildren<FashionLeagueOfferUiController>(true);
-  auto* consent = ui.GetComponentInChildren<NotifConcentUiController>(true);
-  auto* rate = ui.GetComponentInChildren<RateUiController>(true);
-  const Exit exits[] = {
-      {"WinUiController", win ? exitOf(win, win->NextButton) : nullptr},
-      {"UnlockUiController", unlock ? exitOf(unlock, unlock->LoseButton) : nullptr},
-      {"ItemOfferUiController", item ? exitOf(item, item->LoseButton) : nullptr},
-      {"PetOfferUiController", pet ? exitOf(pet, pet->LoseButton) : nullptr},
-      {"ChestUnlockController", chest ? exitOf(chest, chest->LoseIt) : nullptr},
-      {"ChallengeOfferUiController", challenge ? exitOf(challenge, challenge->LaterButton) : nullptr},
-      {"FashionLeagueOfferUiController", league ? exitOf(league, league->LoseButton) : nullptr},
-      {"NotifConcentUiController", consent ? exitOf(consent, consent->LaterButton) : nullptr},
-      {"RateUiController", rate ? exitOf(rate, rate->LaterButton) : nullptr},
-  };
   // The chest room: every key opens a chest before the room can be left.
-  if (chest && chest->IsShown() && chest->KeysLeft() > 0) {
+  for (ChestUnlockController* chest : ui.GetComponentsInChildren<ChestUnlockController>(true)) {
+    if (!chest->IsShown() || chest->KeysLeft() <= 0) continue;
     for (const auto& part : chest->Chests()) {
       ChestGridPart* c = part.Get();
       engine::Button* b = c && !c->IsOpened() ? c->Button.Get() : nullptr;
@@ -245,6 +233,24 @@ bool LevelBot::TapAnExit() {
       return true;
     }
   }
+  // Each screen's plain exit: never an ad, a purchase or a special level's start.
+  struct Exit {
+    const char* name;
+    engine::Button* button;
+  };
+  const Exit exits[] = {
+      {"WinUiController", ExitOf(ui, &WinUiController::NextButton)},
+      {"UnlockUiController", ExitOf(ui, &UnlockUiController::LoseButton)},
+      {"ItemOfferUiController", ExitOf(ui, &ItemOfferUiController::LoseButton)},  // heel, jewel and item offers
+      {"PetOfferUiController", ExitOf(ui, &PetOfferUiController::LoseButton)},
+      {"ChestUnlockController", ExitOf(ui, &ChestUnlockController::LoseIt)},
+      {"ChallengeOfferUiController", ExitOf(ui, &ChallengeOfferUiController::LaterButton)},
+      {"ChallengeSuccessUiController", ExitOf(ui, &ChallengeSuccessUiController::HideButton)},
+      {"FashionLeagueOfferUiController", ExitOf(ui, &FashionLeagueOfferUiController::LoseButton)},
+      {"NotifConcentUiController", ExitOf(ui, &NotifConcentUiController::LaterButton)},
+      {"RateUiController", ExitOf(ui, &RateUiController::LaterButton)},
+      {"AdPopUpController", ExitOf(ui, &AdPopUpController::CloseButton)},
+  };
   for (const Exit& e : exits) {
     if (!e.button) continue;
     if (screensSeen_.empty() || screensSeen_.back() != e.name) screensSeen_.push_back(e.name);
