@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <sstream>
 
 #include "engine/anim/Animator.h"
@@ -18,7 +17,6 @@
 #include "game/gameplay/CharacterController.h"
 #include "game/gameplay/CharacterManager.h"
 #include "game/gameplay/CharacterStateController.h"
-#include "game/gameplay/FinishManager.h"
 #include "game/gameplay/HeelController.h"
 #include "game/gameplay/IceWalkBehavior.h"
 #include "game/gameplay/InputModule.h"
