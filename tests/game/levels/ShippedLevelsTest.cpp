@@ -12,12 +12,14 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/storage/JsonUtility.h"
 #include "game/content/GameScene.h"
 #include "game/core/CustomEventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/RemoteConfig.h"
 #include "game/core/VurnPrefAdapter.h"
+#include "game/gameplay/CharacterManager.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/FashionWeekManager.h"
 #include "tests/support/HeadlessWorld.h"
@@ -100,6 +102,34 @@ TEST(ShippedLevels, EveryChallengeAndFashionWeekLevelIsWon) {
       g.Manager().InitializeLevel(&record, false, false);
       const LevelRun run = LevelBot(g.hw).PlayLevel(record.LevelData);
       EXPECT_TRUE(run.won) << run.Describe();
+    }
+  }
+}
+
+// A level no route can pay for (a step of three before the first heel) is reported failed, where it failed,
+// and never as a win; the same level without the step is won.
+TEST(ShippedLevels, TheBotReportsAFailWhereNoRouteCanPay) {
+  for (const bool withStep : {true, false}) {
+    SCOPED_TRACE(withStep ? "with the step" : "without it");
+    Game g;
+    ChallengeProgress record;
+    record.Name = "Bot check";
+    record.LevelData = g.Manager().Levels().Levels[0];
+    if (withStep) {
+      ObjectSerializable step;
+      step.Type = ObjectType::Obstacle;
+      step.Key = 22;
+      step.Transform.position = {0, 0, 6};
+      record.LevelData.Objects.push_back(step);
+    }
+    EXPECT_EQ(LevelRoute(record.LevelData).PlannedHeels() < 0, withStep);
+    g.Manager().InitializeLevel(&record, false, false);
+    const LevelRun run = LevelBot(g.hw).PlayLevel(record.LevelData);
+    EXPECT_EQ(run.won, !withStep) << run.Describe();
+    EXPECT_EQ(run.failed, withStep) << run.Describe();
+    if (withStep) {
+      EXPECT_EQ(run.heelsAtFinish, -1) << "she never reached the finish";
+      EXPECT_LT(CharacterManager::Instance->Character()->transform()->Position().z, 6.5f) << "stopped at the step";
     }
   }
 }
