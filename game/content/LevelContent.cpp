@@ -31,6 +31,7 @@
 #include "game/gameplay/HeelPart.h"
 #include "game/gameplay/Key.h"
 #include "game/gameplay/Ticket.h"
+#include "game/gameplay/WallObstacle.h"
 #include "game/services/CitySilhouetteManager.h"
 #include "game/services/ParticleSpawner.h"
 #include "game/services/SkyLightController.h"
@@ -100,13 +101,21 @@ void BuildSegment(GameObject& root, const char* ground) {
   AddBox(root, {0, -0.25f, mid}, {kRunwayWidth, 0.5f, kSegmentLength}, false);
 }
 
-void BuildObstacle(GameObject& root, PrimitiveType shape, Vector3 size) {
+// `solid` keeps a collider the body meets (the hurdle climbed as a step); otherwise the box is a sensor.
+void BuildObstacle(GameObject& root, PrimitiveType shape, Vector3 size, bool solid = true) {
   const float centre = shape == PrimitiveType::Cylinder ? size.y : size.y / 2;
   AddPart(root, "Body", shape, {0, centre, 0}, size, "Materials/Obstacle");
   AddPart(root, "Stripe", PrimitiveType::Cube, {0, centre, -0.01f - size.z / 2}, {size.x * 0.9f, 0.1f, 0.02f},
           "Materials/ObstacleStripe");
   const Vector3 box = shape == PrimitiveType::Cylinder ? Vector3{size.x, size.y * 2, size.z} : size;
-  AddBox(root, {0, box.y / 2, 0}, box, false);
+  AddBox(root, {0, box.y / 2, 0}, box, !solid);
+}
+
+// A block narrower than the runway: she steers round it, or trips over it at the cost of a heel (failing with
+// none) and walks on, never held up in front of it.
+void BuildTripObstacle(GameObject& root, PrimitiveType shape, Vector3 size) {
+  BuildObstacle(root, shape, size, false);
+  root.AddComponent<WallObstacle>()->height = 1;
 }
 
 // One heel piece with a variant per heel; the map shows the worn one.
@@ -298,7 +307,7 @@ void RegisterLevelContent() {
   });
   Resources::RegisterTemplate("Level/Segment/Plain", [](GameObject& r) { BuildSegment(r, "Materials/RunwayPlain"); });
   Resources::RegisterTemplate("Level/Obstacle/Wall", [](GameObject& r) {
-    BuildObstacle(r, PrimitiveType::Cube, {1.2f, 1.0f, 0.4f});
+    BuildTripObstacle(r, PrimitiveType::Cube, {1.2f, 1.0f, 0.4f});
   });
   // A bar across the whole runway: climbed like a step one unit high, so it costs a heel (or fails without one).
   Resources::RegisterTemplate("Level/Obstacle/Hurdle", [](GameObject& r) {
@@ -306,7 +315,7 @@ void RegisterLevelContent() {
     BuildObstacle(r, PrimitiveType::Cube, {kRunwayWidth, 1.0f, 0.4f});
   });
   Resources::RegisterTemplate("Level/Obstacle/Pillar", [](GameObject& r) {
-    BuildObstacle(r, PrimitiveType::Cylinder, {0.8f, 1.0f, 0.8f});
+    BuildTripObstacle(r, PrimitiveType::Cylinder, {0.8f, 1.0f, 0.8f});
   });
   Resources::RegisterTemplate("Level/Collectable/Heel", BuildHeel);
   Resources::RegisterTemplate("Level/Collectable/Gem", BuildGem);

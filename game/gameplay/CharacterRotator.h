@@ -5,10 +5,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector2.h"
 #include "game/gameplay/IInteractable.h"
+#include "game/gameplay/Interactor.h"
 
 namespace pruxa {
 
-// A corner: turns the character about the vertical axis and gives her the bounds of the new leg of the runway.
+// A corner: turns the character about the vertical axis and gives her the bounds of the new leg of the runway,
+// once per character: her sensor turning inside the trigger may leave and enter it again.
 class CharacterRotator : public engine::Component, public IInteractable {
   ENGINE_TYPE(CharacterRotator)
  public:
@@ -17,6 +19,9 @@ class CharacterRotator : public engine::Component, public IInteractable {
   float angle = 90;  // degrees
 
   void OnInteracted(Interactor& interactor) override;
+
+ private:
+  engine::Ref<Interactor> turned_;
 };
 
 }  // namespace pruxa

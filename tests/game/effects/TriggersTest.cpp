@@ -138,6 +138,8 @@ TEST(EffectsTriggers, ACornerTurnsHerAndGivesHerTheNewLegsBounds) {
   engine::GameObject* corner = s.Place(EffectsPaths::kCornerRight, 6);
   auto* rotator = corner->GetComponentInChildren<CharacterRotator>();
   rotator->OnInteracted(*s.Sensor());
+  s.hw.Step(5);
+  rotator->OnInteracted(*s.Sensor());  // her sensor, turning in the trigger, meets it again: one turn still
   s.hw.StepSeconds(2);
   EXPECT_NEAR(s.body->Rotation().EulerAngles().y, 90, 1);
   EXPECT_EQ(s.body->Bounds.Center, rotator->pivot->Position());
