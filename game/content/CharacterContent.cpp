@@ -157,7 +157,7 @@ GameObject* BuildModel(GameObject& root, engine::Rigidbody& body) {
             {0.14f / legSize.x, 0.1f / legSize.y, 0.28f / legSize.z}, "Materials/Character/Shoe");
   }
   // A soft glow rising from each shoe from the level start to its end, clear of the heel pieces below.
-  for (const char* shoe : {"ShoeL", "ShoeR"}) {
+  for (const char* shoe : {"LegL/ShoeL", "LegR/ShoeR"}) {
     GameObject* go = model->transform()->Find(shoe)->gameObject();
     go->AddComponent<ParticleCharacterShoeHandler>()->particleSpawner =
         AddParticleSpawner(*go, ParticleKeys::ShoeGlow, {0, 0.5f, 0});
