@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/IconSprites.h"
+#include "game/content/LegacyCameraContent.h"
 #include "game/content/ScreenParts.h"
 #include "game/ui/AdPopUpController.h"
 #include "game/ui/BeamTutorialCanvasController.h"
@@ -105,6 +106,7 @@ void BuildDragHint(GameObject& root) {
   hint->Circle = static_cast<engine::RectTransform*>(circle->transform());
   hint->HandParent = static_cast<engine::RectTransform*>(hand->transform());
   root.AddComponent<FirstLevelDragHint>();
+  AddHintCameraController(root);  // a gesture between two runway points is measured through the game camera
 }
 
 }  // namespace

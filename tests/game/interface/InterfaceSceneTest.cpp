@@ -32,6 +32,7 @@
 #include "game/ui/ButtonHighlightComponent.h"
 #include "game/ui/FirstLevelDragHint.h"
 #include "game/ui/HoldAndDragTutorial.h"
+#include "game/gameplay/VurnCameraController.h"
 #include "game/ui/IntroUiController.h"
 #include "game/ui/ProgressBarManager.h"
 #include "game/ui/ProgressBarUiController.h"
@@ -107,6 +108,7 @@ TEST_F(InterfaceScene, EveryPieceIsPlacedWithItsLook) {
       {"level-end place", bar->_levelEndPos && bar->_startPos && bar->_backGround},
       {"drag hint parts", hand->Canvas && hand->Circle && hand->HandParent && hand->Circle->Parent()},
       {"drag hint driver", hand->GetComponent<FirstLevelDragHint>() != nullptr},
+      {"drag hint camera", hand->GetComponent<VurnCameraController>() != nullptr},
       {"beam hint screen", UiLocator::GetUi<BeamTutorialCanvasController>() != nullptr},
       {"league button highlight", menu->FashionLeagueButton &&
                                       menu->FashionLeagueButton->GetComponent<ButtonHighlightComponent>() &&
