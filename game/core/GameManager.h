@@ -12,6 +12,7 @@
 #include "game/core/LevelDataStore.h"
 #include "game/core/RewardedDataStore.h"
 #include "game/core/VurnGameManager.h"
+#include "game/economy/InventoryManager.h"
 
 namespace engine {
 class Transform;
@@ -20,7 +21,6 @@ class Transform;
 namespace pruxa {
 
 class CustomEventProgress;
-class InventoryManager;
 class LevelEndChain;
 class CustomEventManager;
 struct CustomEventListSo;
