@@ -19,6 +19,7 @@
 #include "game/content/MotionContent.h"
 #include "game/content/ParticleContent.h"
 #include "game/content/PickupSensors.h"
+#include "game/content/MaterialPalette.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/RunwayLayers.h"
 #include "game/gameplay/AnimatorEventListener.h"
@@ -64,10 +65,10 @@ namespace {
 
 constexpr float kRunwayCorridor = 3.2f;  // the runway is 4 wide; the body keeps clear of the edges
 
-const Paint kPaints[] = {
-    {"Materials/Character/Skin", "Skin", {0.96f, 0.78f, 0.66f}},   {"Materials/Character/Hair", "Hair", {0.35f, 0.2f, 0.1f}},
-    {"Materials/Character/Dress", "Dress", {0.85f, 0.2f, 0.45f}},  {"Materials/Character/Top", "Top", {0.98f, 0.95f, 0.96f}},
-    {"Materials/Character/Shoe", "Shoe", {0.1f, 0.08f, 0.1f}},     {"Materials/Character/Heel", "Heel", {0.85f, 0.1f, 0.2f}},
+// Plain materials of these templates; their colours are in assets/Palettes/Character.json.
+const char* const kMaterials[] = {
+    "Materials/Character/Skin", "Materials/Character/Hair", "Materials/Character/Dress", "Materials/Character/Top",
+    "Materials/Character/Shoe", "Materials/Character/Heel",
 };
 
 const char kSkin[] = "Materials/Character/Skin";
@@ -300,7 +301,7 @@ void RegisterCharacterContent() {
   engine::LayerMask::SetLayerName(RunwayLayers::kStep, "Step");
   engine::LayerMask::SetLayerName(RunwayLayers::kOverpass, "Overpass");
   engine::LayerMask::SetLayerName(RunwayLayers::kCharacter, "Character");
-  RegisterPaints(kPaints);
+  MaterialPalette::Register("Palettes/Character", kMaterials);
   RegisterParticleContent();  // the shoe glow
   Resources::RegisterAsset<InputModule>(CharacterPaths::kSteeringInput, [] {
     auto input = std::make_unique<LockedTouchInputModule>();

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
+#include "game/content/MaterialPalette.h"
 #include "game/content/PrimitivePart.h"
 #include "game/gameplay/BarrierBreaker.h"
 #include "game/gameplay/BridgeBoundsController.h"
@@ -29,19 +30,11 @@ namespace {
 
 constexpr float kWidth = 4;  // the runway's
 
-const Paint kPaints[] = {
-    {"Materials/Effects/Magnet", "Magnet", {0.9f, 0.15f, 0.2f}},
-    {"Materials/Effects/MagnetTip", "MagnetTip", {0.85f, 0.85f, 0.9f}},
-    {"Materials/Effects/Aura", "Aura", {0.4f, 0.7f, 1.0f, 0.35f}},
-    {"Materials/Effects/Danger", "Danger", {0.15f, 0.1f, 0.12f}},
-    {"Materials/Effects/Grind", "Grind", {0.55f, 0.55f, 0.6f}},
-    {"Materials/Effects/Barrier", "Barrier", {1.0f, 0.55f, 0.1f}},
-    {"Materials/Effects/Bumper", "Bumper", {0.3f, 0.85f, 0.55f}},
-    {"Materials/Effects/Corner", "Corner", {0.98f, 0.8f, 0.88f}},
-    {"Materials/Effects/Deck", "Deck", {0.65f, 0.45f, 0.3f}},
-    {"Materials/Effects/Divider", "Divider", {0.3f, 0.3f, 0.35f}},
-    {"Materials/Effects/Gate", "Gate", {0.95f, 0.85f, 0.3f}},
-    {"Materials/Effects/Heart", "Heart", {1.0f, 0.35f, 0.55f}},
+// Plain materials of these templates; their colours are in assets/Palettes/Effects.json.
+const char* const kMaterials[] = {
+    "Materials/Effects/Magnet", "Materials/Effects/MagnetTip", "Materials/Effects/Aura", "Materials/Effects/Danger",
+    "Materials/Effects/Grind", "Materials/Effects/Barrier", "Materials/Effects/Bumper", "Materials/Effects/Corner",
+    "Materials/Effects/Deck", "Materials/Effects/Divider", "Materials/Effects/Gate", "Materials/Effects/Heart",
 };
 
 // A trigger child across the runway at `z` that the character's sensor meets.
@@ -186,7 +179,7 @@ void RegisterEffectsContent() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  RegisterPaints(kPaints);
+  MaterialPalette::Register("Palettes/Effects", kMaterials);
   engine::Resources::RegisterTemplate(P::kMagnet, BuildMagnet);
   engine::Resources::RegisterTemplate(P::kFailZone, BuildFailZone);
   engine::Resources::RegisterTemplate(P::kGrindPad, BuildGrindPad);

@@ -26,6 +26,7 @@
 #include "game/content/UiContent.h"
 #include "game/core/EnvironmentSet.h"
 #include "game/core/ChestDataStore.h"
+#include "game/core/CustomEventEntryList.h"
 #include "game/core/GameManager.h"
 #include "game/core/KeyDataStore.h"
 #include "game/core/LevelDataStore.h"
@@ -70,28 +71,29 @@ T* Manager(const char* name, engine::Transform* parent = nullptr) {
   return GameObject::Create(name, parent)->AddComponent<T>();
 }
 
-// The authored special levels: names, pictures and difficulties; their layouts come from the level lists.
+// The authored special levels (assets/Levels/*Entries.json): names, pictures and difficulties; their layouts come
+// from the level lists.
 CustomEventListSo ChallengeEntries() {
   CustomEventListSo list;
-  const Difficulty difficulty[] = {Difficulty::Easy, Difficulty::Easy, Difficulty::Moderate, Difficulty::Moderate,
-                                   Difficulty::Expert, Difficulty::Moderate, Difficulty::Expert};
-  for (int i = 0; i < 7; ++i) {
+  for (const CustomEventEntry& entry : CustomEventEntryList::Read(CustomEventEntryList::kChallengePath)) {
     auto so = std::make_shared<CustomEventSo>();
-    so->Name = "Challenge " + std::to_string(i + 1);
-    so->Photo = "Sprites/Challenges/" + std::to_string(i + 1);
-    so->eventDifficulty = difficulty[i];
+    so->Name = entry.Name;
+    so->Photo = entry.Photo;
+    so->eventDifficulty = entry.eventDifficulty;
     list.List.push_back(std::move(so));
   }
   return list;
 }
 
+// Each fashion week also gets its city object, named after it and hidden until its level.
 CustomEventListSo FashionWeekEntries(engine::Transform& cities) {
   CustomEventListSo list;
-  for (const char* city : {"Paris", "Milan", "London", "New York", "Tokyo", "Seoul", "Sydney", "Berlin"}) {
+  for (const CustomEventEntry& entry : CustomEventEntryList::Read(CustomEventEntryList::kFashionWeekPath)) {
     auto so = std::make_shared<FashionWeekSo>();
-    so->Name = city;
-    so->Photo = std::string("Sprites/FashionWeek/") + city;
-    GameObject* go = GameObject::Create(city, &cities);
+    so->Name = entry.Name;
+    so->Photo = entry.Photo;
+    so->eventDifficulty = entry.eventDifficulty;
+    GameObject* go = GameObject::Create(entry.Name, &cities);
     go->SetActive(false);
     so->City = go;
     list.List.push_back(std::move(so));

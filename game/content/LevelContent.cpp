@@ -17,6 +17,7 @@
 #include "game/content/EffectsContent.h"
 #include "game/content/LegacyCameraContent.h"
 #include "game/content/FinishContent.h"
+#include "game/content/MaterialPalette.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/MotionContent.h"
 #include "game/content/ObstacleContent.h"
@@ -64,26 +65,12 @@ const HeelLook kHeels[] = {
     {ItemId::ShopItem_18, {0.55f, 0.25f, 0.8f}},  {ItemId::LizWitchShoe, {1.0f, 0.5f, 0.05f}},
 };
 
-const Paint kPaints[] = {
-    {"Materials/Runway", "Runway", {0.93f, 0.9f, 0.92f}},
-    {"Materials/RunwayStart", "RunwayStart", {0.98f, 0.82f, 0.88f}},
-    {"Materials/RunwayPlain", "RunwayPlain", {0.85f, 0.85f, 0.9f}},
-    {"Materials/StartLine", "StartLine", {1.0f, 1.0f, 1.0f}},
-    {"Materials/EdgeMaterial", "EdgeMaterial", {1.0f, 0.4f, 0.7f}},
-    {"Materials/Obstacle", "Obstacle", {0.9f, 0.25f, 0.3f}},
-    {"Materials/ObstacleStripe", "ObstacleStripe", {1.0f, 0.95f, 0.3f}},
-    {"Materials/Gem", "Gem", {0.3f, 0.9f, 0.4f}},
-    {"Materials/Key", "Key", {1.0f, 0.8f, 0.15f}},
-    {"Materials/Ticket", "Ticket", {0.25f, 0.8f, 0.95f}},
-    {"Materials/Ground", "Ground", {0.45f, 0.5f, 0.55f}},
-    {"Materials/Building", "Building", {0.7f, 0.72f, 0.8f}},
-    {"Materials/Window", "Window", {0.95f, 0.9f, 0.6f}},
-    {"Materials/Grass", "Grass", {0.45f, 0.7f, 0.35f}},
-    {"Materials/Trunk", "Trunk", {0.5f, 0.35f, 0.2f}},
-    {"Materials/Leaves", "Leaves", {0.2f, 0.55f, 0.25f}},
-    {"Materials/Sand", "Sand", {0.93f, 0.85f, 0.6f}},
-    {"Materials/Sea", "Sea", {0.2f, 0.5f, 0.8f}},
-    {"Materials/CitySilhouette", "CitySilhouette", {0.4f, 0.4f, 0.5f}},
+// Plain materials of these templates; their colours are in assets/Palettes/Level.json.
+const char* const kMaterials[] = {
+    "Materials/Runway", "Materials/RunwayStart", "Materials/RunwayPlain", "Materials/StartLine",
+    "Materials/EdgeMaterial", "Materials/Obstacle", "Materials/ObstacleStripe", "Materials/Gem", "Materials/Key",
+    "Materials/Ticket", "Materials/Ground", "Materials/Building", "Materials/Window", "Materials/Grass",
+    "Materials/Trunk", "Materials/Leaves", "Materials/Sand", "Materials/Sea", "Materials/CitySilhouette",
 };
 
 std::string HeelMaterialPath(ItemId id) { return "Materials/Heel/" + std::to_string(static_cast<int>(id)); }
@@ -296,7 +283,7 @@ void RegisterLevelContent() {
 
   Resources::RegisterDataType<EnvironmentSet>();
   Resources::RegisterDataType<EnvironmentList>();
-  RegisterPaints(kPaints);
+  MaterialPalette::Register("Palettes/Level", kMaterials);
   for (const HeelLook& h : kHeels)
     RegisterColorMaterial(HeelMaterialPath(h.id), "Heel " + std::to_string(static_cast<int>(h.id)), h.color);
 

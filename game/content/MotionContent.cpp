@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "game/content/CameraContent.h"
 #include "game/content/ParticleContent.h"
+#include "game/content/MaterialPalette.h"
 #include "game/content/PrimitivePart.h"
 #include "game/core/AnimationCurveAsset.h"
 #include "game/gameplay/IceSparkController.h"
@@ -32,12 +33,11 @@ namespace {
 
 constexpr float kWidth = 4;  // the runway's
 
-const Paint kPaints[] = {
-    {"Materials/Motion/Beam", "Beam", {0.55f, 0.35f, 0.2f}},     {"Materials/Motion/Ice", "Ice", {0.7f, 0.9f, 1.0f}},
-    {"Materials/Motion/Rink", "Rink", {0.95f, 0.6f, 0.8f}},      {"Materials/Motion/Rail", "Rail", {0.75f, 0.78f, 0.82f}},
-    {"Materials/Motion/Pole", "Pole", {0.3f, 0.3f, 0.35f}},      {"Materials/Motion/Cable", "Cable", {0.15f, 0.15f, 0.15f}},
-    {"Materials/Motion/Handle", "Handle", {0.95f, 0.75f, 0.1f}}, {"Materials/Motion/Gate", "Gate", {1.0f, 1.0f, 1.0f}},
-    {"Materials/Motion/IceTrail", "IceTrail", {1.0f, 1.0f, 1.0f, 0.95f}},
+// Plain materials of these templates; their colours are in assets/Palettes/Motion.json.
+const char* const kMaterials[] = {
+    "Materials/Motion/Beam", "Materials/Motion/Ice", "Materials/Motion/Rink", "Materials/Motion/Rail",
+    "Materials/Motion/Pole", "Materials/Motion/Cable", "Materials/Motion/Handle", "Materials/Motion/Gate",
+    "Materials/Motion/IceTrail",
 };
 
 // A trigger box across the runway at `z` that the character's sensor meets.
@@ -183,7 +183,7 @@ void RegisterMotionContent() {
   if (registered) return;
   registered = true;
   RegisterCameraContent();  // the ride's camera preset is a camera data asset
-  RegisterPaints(kPaints);
+  MaterialPalette::Register("Palettes/Motion", kMaterials);
   RegisterParticleContent();  // the sparks and the wind of the ice and the rails
   Resources::RegisterTemplate(P::kIceTrail, [](GameObject& r) { BuildIceTrail(r, 0.22f); });
   Resources::RegisterTemplate(P::kIceTrailThin, [](GameObject& r) { BuildIceTrail(r, 0.08f); });

@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/CameraContent.h"
+#include "game/content/MaterialPalette.h"
 #include "game/content/PrimitivePart.h"
 #include "game/core/AnimationCurveAsset.h"
 #include "game/gameplay/BallObstacleManager.h"
@@ -44,12 +45,10 @@ using P = ObstaclePaths;
 
 namespace {
 
-const Paint kPaints[] = {
-    {"Materials/Mover", "Mover", {0.95f, 0.45f, 0.15f}},   {"Materials/MoverRail", "MoverRail", {0.35f, 0.35f, 0.4f}},
-    {"Materials/Turntable", "Turntable", {0.6f, 0.3f, 0.85f}}, {"Materials/Ramp", "Ramp", {0.3f, 0.75f, 0.95f}},
-    {"Materials/Launcher", "Launcher", {0.25f, 0.25f, 0.3f}}, {"Materials/Ball", "Ball", {0.95f, 0.95f, 0.95f}},
-    {"Materials/Figure", "Figure", {1.0f, 0.55f, 0.1f}},     {"Materials/Plank", "Plank", {0.75f, 0.55f, 0.3f}},
-    {"Materials/Barricade", "Barricade", {0.9f, 0.9f, 0.2f}},
+// Plain materials of these templates; their colours are in assets/Palettes/Obstacle.json.
+const char* const kMaterials[] = {
+    "Materials/Mover", "Materials/MoverRail", "Materials/Turntable", "Materials/Ramp", "Materials/Launcher",
+    "Materials/Ball", "Materials/Figure", "Materials/Plank", "Materials/Barricade",
 };
 
 // The door colours, in table order: door material, button material.
@@ -333,7 +332,7 @@ void BuildDoorPuzzle(GameObject& root) {
 }
 
 void RegisterAssets() {
-  RegisterPaints(kPaints);
+  MaterialPalette::Register("Palettes/Obstacle", kMaterials);
   RegisterColorMaterial(P::kPulseMaterial, "PulsingObstacle", {0.9f, 0.2f, 0.45f});
   for (const DoorPaint& p : kDoorPaints) {
     RegisterColorMaterial(DoorMaterialPath(p, false), std::string("Door") + p.name, p.door);

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
+#include "game/content/MaterialPalette.h"
 #include "game/content/PrimitivePart.h"
 #include "game/economy/InventoryDataSo.h"
 #include "game/gameplay/InGameJewel.h"
@@ -26,10 +27,9 @@ using P = OfferPickupPaths;
 
 namespace {
 
-const Paint kPaints[] = {
-    {"Materials/Offer/Pedestal", "OfferPedestal", {1.0f, 0.86f, 0.35f}},
-    {"Materials/Offer/Halo", "OfferHalo", {1.0f, 0.95f, 0.6f, 0.35f}},
-    {"Materials/Offer/Gold", "OfferGold", {1.0f, 0.78f, 0.2f}},
+// Plain materials of these templates; their colours are in assets/Palettes/OfferPickup.json.
+const char* const kMaterials[] = {
+    "Materials/Offer/Pedestal", "Materials/Offer/Halo", "Materials/Offer/Gold",
 };
 
 // A bright colour at `hue` degrees on the colour circle.
@@ -140,7 +140,7 @@ void RegisterOfferPickupContent() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  RegisterPaints(kPaints);
+  MaterialPalette::Register("Palettes/OfferPickup", kMaterials);
   Resources::RegisterTemplate(P::kInGameReward, BuildInGameReward);
   Resources::RegisterTemplate(P::kInGameJewel, BuildInGameJewel);
 }

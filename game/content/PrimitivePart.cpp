@@ -31,10 +31,6 @@ void RegisterColorMaterial(const std::string& path, const std::string& name, eng
   });
 }
 
-void RegisterPaints(std::span<const Paint> paints) {
-  for (const Paint& p : paints) RegisterColorMaterial(p.path, p.name, p.color);
-}
-
 engine::BoxCollider* AddBox(engine::GameObject& go, engine::Vector3 center, engine::Vector3 size, bool trigger) {
   auto* box = go.AddComponent<engine::BoxCollider>();
   box->SetCenter(center);

@@ -1,5 +1,4 @@
 #pragma once
-#include <span>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -16,14 +15,6 @@ engine::GameObject* AddPart(engine::GameObject& parent, const char* name, engine
 
 // A plain coloured material registered by path (once per path).
 void RegisterColorMaterial(const std::string& path, const std::string& name, engine::Color color);
-
-// A content file's table of plain materials: path, material name, colour.
-struct Paint {
-  const char* path;
-  const char* name;
-  engine::Color color;
-};
-void RegisterPaints(std::span<const Paint> paints);
 
 // A box collider on `go`, in its space.
 engine::BoxCollider* AddBox(engine::GameObject& go, engine::Vector3 center, engine::Vector3 size, bool trigger);

@@ -1,4 +1,5 @@
 #include "game/core/GameManager.h"
+#include "game/core/LevelEndChain.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,9 +13,7 @@
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ChestDataStore.h"
-#include "game/core/KeyManager.h"
 #include "game/core/Params.h"
-#include "game/core/Quilm.h"
 #include "game/core/QuilmCore.h"
 #include "game/core/Transaction.h"
 #include "game/core/TransactionEventUtility.h"
@@ -46,23 +45,12 @@
 #include "game/modes/FashionLeagueManager.h"
 #include "game/modes/FashionWeekManager.h"
 #include "game/gameplay/HeelController.h"
-#include "game/services/AdUtility.h"
 #include "game/services/ClapSoundManager.h"
 #include "game/services/SettingsManager.h"
 #include "game/services/SoundManager.h"
-#include "game/ui/ChallengeOfferUiController.h"
-#include "game/ui/ChallengeSuccessUiController.h"
-#include "game/ui/ChallengeUiController.h"
-#include "game/ui/ChestUnlockController.h"
-#include "game/ui/FailUiController.h"
-#include "game/ui/FashionWeekFailUiController.h"
-#include "game/ui/FashionWeekOfferUiController.h"
 #include "game/ui/IntroManager.h"
-#include "game/ui/SecondChanceUiController.h"
 #include "game/ui/TopBarUiController.h"
 #include "game/ui/UiLocator.h"
-#include "game/ui/UnlockUiController.h"
-#include "game/ui/WinUiController.h"
 
 namespace pruxa {
 
@@ -70,6 +58,9 @@ using engine::Format;
 using engine::Log;
 
 engine::Ref<GameManager> GameManager::Instance;
+
+GameManager::GameManager() : chain_(std::make_unique<LevelEndChain>(*this)) {}
+GameManager::~GameManager() = default;
 
 namespace {
 
@@ -417,23 +408,6 @@ void GameManager::LevelSkippedWithFail() { OnLevelSkipped.Raise(); }
 
 // Level end.
 
-namespace {
-
-// A chain step whose screen is missing logs and goes straight to its completion, so every chain still reaches
-// the next level build.
-template <class T, class Open>
-void OpenOrSkip(const std::function<void()>& onMissing, Open open) {
-  if (T* screen = UiLocator::GetUi<T>()) {
-    open(*screen);
-    return;
-  }
-  Log::Error(Format("{0} not found; the level-end chain goes on without it", T::StaticTypeName()));
-  if (onMissing) onMissing();
-}
-
-
-}  // namespace
-
 void GameManager::CompleteLevel(int gemMultiplier) {
   // A second completion (a step failure during the podium walk, a fail then a finish) would pay twice.
   if (!IsPlaying) return;
@@ -447,197 +421,31 @@ void GameManager::CompleteLevel(int gemMultiplier) {
     bar.ShowTotalResources();
     bar.SetMagnet(false);
   });
-  ShowInter();
+  chain_->ShowInter();
   // Without its screens the chain builds the next level at once, so the ratio is read from this level first.
   const std::function<void()> sendRatio = RatioEvent("Complete");
-  CallLevelCompleteUi(gemMultiplier);
+  chain_->CallLevelCompleteUi(gemMultiplier);
   sendRatio();
 }
 
-void GameManager::CallLevelCompleteUi(int gemMultiplier) {
-  LevelCompleteContext& c = completeContext_;
-  c = LevelCompleteContext{};
-  c.gemMultiplier = gemMultiplier;
-  if (rewardedDataStore) {
-    c.progressionEnd = rewardedDataStore->GetRewardedProgressionEndPoint();
-    c.progressionBase = rewardedDataStore->GetRewardedProgressionBasePoint();
-  }
-  c.collectedGemAmount = GemManager::GetGemCacheCount();
-  c.updatedGemCount = c.collectedGemAmount * gemMultiplier;
-  GemManager::TransferGemFromCache();
-  GemManager::ClearInGameGemCache();
-  WithTopBar([](TopBarUiController& bar) { bar.HideInGameResources(); });
-  SendTransactionEvent(c.collectedGemAmount, true);
-
-  if (isChallengeLevel_ && ChallengeManager::Instance) ChallengeManager::Instance->UpdateData(true);
-  if (isFashionLevel_ && FashionWeekManager::Instance) {
-    FashionWeekManager::Instance->UpdateData(true);
-    if (IntroUiController* menu = IntroManager::Instance ? IntroManager::Instance->GetIntroUiController() : nullptr)
-      menu->SetDSBonusButton();
-  }
-
-  auto showChest = [this] { ShowChest(); };
-  InGameRewardManager* rewards = InGameRewardManager::Instance.Get();
-  CollectableOfferManager* jewels = CollectableOfferManager::Instance.Get();
-  if (rewards && rewards->ShouldShowOffer())
-    rewards->ShowOffer(showChest);
-  else if (jewels && jewels->shouldOfferJewel)
-    jewels->ShowJewelOffer(showChest);
-  else
-    ShowChest();
-}
-
-void GameManager::ShowChest() {
-  KeyManager* keys = KeyManager::Instance.Get();
-  if (!keys || !keys->HasChestKeys()) {
-    ShowWinCanvas();
-    return;
-  }
-  // The keys are consumed only once the chest room is there to open the chest.
-  OpenOrSkip<ChestUnlockController>([this] { ShowWinCanvas(); }, [this, keys](ChestUnlockController& chest) {
-    keys->IsCompleted();
-    ChestDataStore* store = chestDataStore.Get();
-    chest.Show([this] { ShowWinCanvas(); }, store ? store->GetChestIndex() : 0,
-               store ? store->GetShopItemId() : ItemId::EMPTY,
-               [store] { if (store) store->OnItemTaken(); },
-               [store] { if (store) store->OnItemNotTaken(); }, [this] { ShowInter(); });
-  });
-}
-
-void GameManager::ShowWinCanvas() {
-  const LevelCompleteContext c = completeContext_;
-  const int amount = c.updatedGemCount != 0 ? c.updatedGemCount : c.gemMultiplier;
-  auto claim = [this] { CheckChallengeAndRewardedOnComplete(); };
-  auto withoutProgression = [claim](int gems) {
-    OpenOrSkip<WinUiController>(claim,
-                                [gems, claim](WinUiController& win) { win.ShowWithoutProgression(gems, claim); });
-  };
-  if (isChallengeLevel_) {
-    ChallengeManager* challenges = ChallengeManager::Instance.Get();
-    auto* record = challenges ? dynamic_cast<ChallengeProgress*>(challenges->ActiveCustomEventProgress) : nullptr;
-    if (!record) return withoutProgression(5);
-    auto unload = [this] { OnUnloadChallengeLevel(); };
-    OpenOrSkip<ChallengeSuccessUiController>(unload, [record, unload](ChallengeSuccessUiController& screen) {
-      screen.Show(record, unload);
-    });
-    return;
-  }
-  if (isFashionLevel_) {
-    FashionWeekManager* weeks = FashionWeekManager::Instance.Get();
-    auto* record = weeks ? dynamic_cast<FashionWeekProgress*>(weeks->ActiveCustomEventProgress) : nullptr;
-    if (!record) return withoutProgression(150);
-    auto load = [this] { LoadLevel(); };
-    OpenOrSkip<WinUiController>(load, [record, load, c](WinUiController& win) {
-      win.ShowWithMagazineCover(c.collectedGemAmount, record->Photo, record->Name, load);
-    });
-    return;
-  }
-  if (isEndlessMode_) {
-    Log::Info("Fashion League Win");
-    return;
-  }
-  if (c.progressionEnd >= 0) {
-    OpenOrSkip<WinUiController>(claim, [claim, c, amount](WinUiController& win) {
-      win.Show(claim, c.gemMultiplier, amount, c.progressionBase, c.progressionEnd);
-    });
-    return;
-  }
-  withoutProgression(amount);
-}
-
-void GameManager::CheckChallengeAndRewardedOnComplete() {
-  if (rewardedDataStore && rewardedDataStore->IsRewardedReady()) {
-    const int level = GetLevel();
-    // Without its screen or item the unlock step goes on at once: the next level waits until this one is saved.
-    auto saved = std::make_shared<bool>(false), pending = std::make_shared<bool>(false);
-    UnlockNextItemUI([this, level, saved, pending] {
-      if (*saved)
-        ShowCustomEventOffer(level + 1);
-      else
-        *pending = true;
-    });
-    OnCompleteLevel();
-    *saved = true;
-    if (*pending) ShowCustomEventOffer(level + 1);
-    return;
-  }
-  OnCompleteLevel();
-  ShowCustomEventOffer(GetLevel());
-}
-
+void GameManager::CallLevelCompleteUi(int gemMultiplier) { chain_->CallLevelCompleteUi(gemMultiplier); }
+void GameManager::ShowChest() { chain_->ShowChest(); }
+void GameManager::ShowWinCanvas() { chain_->ShowWinCanvas(); }
+void GameManager::CheckChallengeAndRewardedOnComplete() { chain_->CheckChallengeAndRewardedOnComplete(); }
 void GameManager::UnlockNextItemUI(const std::function<void()>& onShowChallenge) {
-  const ItemId id = rewardedDataStore ? rewardedDataStore->GetItemId() : ItemId::EMPTY;
-  if (!inventoryManager_ || !inventoryManager_->GetItem(id)) {
-    // An unknown queue head would leave the player without a next level.
-    Log::Error(Format("Unlock item {0} is not in the inventory; the level-end chain goes on without it",
-                      static_cast<int>(id)));
-    if (onShowChallenge) onShowChallenge();
-    return;
-  }
-  rewardedDataStore->SetRewardedItemAsShown();
-  OpenOrSkip<UnlockUiController>(onShowChallenge, [id, onShowChallenge](UnlockUiController& screen) {
-    screen.Show(id, onShowChallenge, false);
-  });
+  chain_->UnlockNextItemUI(onShowChallenge);
 }
+void GameManager::ShowCustomEventOffer(int level) { chain_->ShowCustomEventOffer(level); }
+void GameManager::ShowDsBonusLevelOffer() { chain_->ShowDsBonusLevelOffer(); }
+void GameManager::ShowInter() { chain_->ShowInter(); }
+void GameManager::ShowFailInter() { chain_->ShowFailInter(); }
+void GameManager::FailChain() { chain_->FailChain(); }
+const GameManager::LevelCompleteContext& GameManager::CompleteContext() const { return chain_->Context(); }
 
 void GameManager::OnCompleteLevel() {
   SaveLevel(GetLevel() + 1);
   if (rewardedDataStore) rewardedDataStore->IncreaseActiveRewardedIndex();
   if (BundleOfferManager::Instance) BundleOfferManager::Instance->IncreaseOfferCounter();
-}
-
-void GameManager::ShowCustomEventOffer(int level) {
-  auto load = [this] { LoadLevel(); };
-  auto next = [this] { InitializeLevel(nullptr, false, false); };
-  if (FashionWeekManager* weeks = FashionWeekManager::Instance.Get()) {
-    if (FashionWeekProgress* week = weeks->GetFashionWeekWithLevel(level)) {
-      OpenOrSkip<FashionWeekOfferUiController>(load, [this, week, load](FashionWeekOfferUiController& offer) {
-        offer.Show(week, [this, week] { InitializeLevel(week, false, false); }, load);
-      });
-      return;
-    }
-  }
-  if (ChallengeManager* challenges = ChallengeManager::Instance.Get()) {
-    if (ChallengeProgress* challenge = challenges->GetChallengeDataWithLevel(level)) {
-      OpenOrSkip<ChallengeOfferUiController>(load, [this, challenge, load](ChallengeOfferUiController& offer) {
-        offer.Show(challenge, [this, challenge] { InitializeLevel(challenge, false, false); }, load);
-      });
-      return;
-    }
-  }
-  if (FashionLeagueManager* league = FashionLeagueManager::Instance.Get()) {
-    if (league->IsFirstLeagueOfferAvailable()) {
-      league->ShowFirstLeagueOffer(next);
-      return;
-    }
-    if (league->IsLevelEndLeagueRemainderAvailable()) {
-      EventUtility::Event(EventName::FL_LEVEL_END_POPUP_SHOWN, GetLevelPlusOne());
-      league->ShowFashionLeagueRemainderUi(next);
-      return;
-    }
-  }
-  next();
-}
-
-void GameManager::ShowDsBonusLevelOffer() {
-  DSManager::GetInstance().SendDsEvent("BonusButtonClick", "");
-  FashionWeekProgress* week = DSFashionWeekController::GetFashionWeekProgress();
-  if (!week) return;
-  OpenOrSkip<FashionWeekOfferUiController>(nullptr, [this, week](FashionWeekOfferUiController& offer) {
-    offer.Show(week, [this, week] { InitializeLevel(week, false, false); }, [this] { LoadLevel(); });
-  });
-}
-
-void GameManager::ShowInter() {
-  auto& remote = RemoteConfigUtility::GetInstance();
-  if (!remote.GetRemoteWithKey(RemoteKey::INTERSTITIAL_BEFORE_LEVEL_COMPLETE_UI, false, true)) return;
-  if (rewardedDataStore && rewardedDataStore->IsRewardedReady()) return;
-  AdUtility::DisplayInterstitial();
-}
-
-void GameManager::ShowFailInter() {
-  if (RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::SHOW_INTER_BEFORE_FAIL, false, true))
-    AdUtility::DisplayInterstitial();
 }
 
 void GameManager::FailLevel() {
@@ -646,7 +454,7 @@ void GameManager::FailLevel() {
   if (isChallengeLevel_ && ChallengeManager::Instance) ChallengeManager::Instance->UpdateData(false);
   if (isFashionLevel_ && FashionWeekManager::Instance) FashionWeekManager::Instance->UpdateData(false);
   IsPlaying = false;
-  engine::Tweens::DelayedCall(kFailChainDelay, [this] { FailChain(); }).SetTarget(*this);
+  engine::Tweens::DelayedCall(kFailChainDelay, [this] { chain_->FailChain(); }).SetTarget(*this);
   OnLevelEnded.Raise();
   isLevelStarted_ = false;
   GemManager::ClearInGameGemCache();
@@ -656,52 +464,6 @@ void GameManager::FailLevel() {
   });
   LevelFail();
   SendRatioEvent("Fail");
-}
-
-void GameManager::FailChain() {
-  ShowFailInter();
-  auto next = [this] { InitializeLevel(nullptr, false, false); };
-  if (isChallengeLevel_) {
-    ChallengeManager* challenges = ChallengeManager::Instance.Get();
-    if (!secondChanceAvailable_) {
-      next();
-      const int index = challenges ? challenges->GetLastFailedChallengeLevelIndex() : 0;
-      OpenOrSkip<ChallengeUiController>(nullptr, [index](ChallengeUiController& list) { list.Show(index); });
-      return;
-    }
-    auto* record = challenges ? dynamic_cast<ChallengeProgress*>(challenges->ActiveCustomEventProgress) : nullptr;
-    const int offerLevel = record ? record->UnlockLevel : GetLevelPlusOne();
-    Params offer = Params::New().Set("offer_level", offerLevel);
-    Quilm::Event("challenge_second_chance_display", GetLevelPlusOne(), &offer);
-    secondChanceAvailable_ = false;
-    auto lose = [this] { OnUnloadChallengeLevel(); };
-    OpenOrSkip<SecondChanceUiController>(lose, [this, lose](SecondChanceUiController& screen) {
-      screen.Show([this] { StartOnCheckpoint(); }, lose);
-    });
-    return;
-  }
-  if (isFashionLevel_) {
-    FashionWeekManager* weeks = FashionWeekManager::Instance.Get();
-    CustomEventProgress* week = weeks ? weeks->ActiveCustomEventProgress : nullptr;
-    OpenOrSkip<FashionWeekFailUiController>(next, [this, week, next](FashionWeekFailUiController& screen) {
-      screen.Show([this, week] { InitializeLevel(week, false, false); }, next);
-    });
-    return;
-  }
-  if (isEndlessMode_) {
-    StopInGameMusic();
-    Log::Info("Fashion League Fail UI");
-    WithTopBar([](TopBarUiController& bar) { bar.Show(); });
-    if (FashionLeagueManager::Instance && EndlessManager::Instance)
-      FashionLeagueManager::Instance->ShowResult(EndlessManager::Instance->CalculatedScore());
-    if (IntroManager::Instance) IntroManager::Instance->Show(true);
-    if (EndlessManager::Instance) EndlessManager::Instance->ResetGameMode();
-    return;
-  }
-  auto success = [this] { CheckChallengeAndRewardedOnComplete(); };
-  // Without the fail screen the player gets the same level again, as its try-again button would.
-  OpenOrSkip<FailUiController>([this] { RestartLevel(); },
-                               [success](FailUiController& screen) { screen.Show(success); });
 }
 
 void GameManager::SendTransactionEvent(int collectedGemAmount, bool isLevelSuccess) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -12,7 +13,6 @@
 #include "game/core/RewardedDataStore.h"
 #include "game/core/VurnGameManager.h"
 #include "game/economy/InventoryManager.h"
-#include "game/economy/UserActiveGameState.h"
 
 namespace engine {
 class Transform;
@@ -21,18 +21,22 @@ class Transform;
 namespace pruxa {
 
 class CustomEventProgress;
+class LevelEndChain;
 class CustomEventManager;
 struct CustomEventListSo;
 
 ENGINE_ENUM(LevelType, int, Challenge = 0, Bonus = 1, FashionLeague = 2, Standard = 3);
 
 // Drives the game scene: the start-up chain, building, starting and ending levels, the saved level index and
-// the static level events.
+// the static level events. The screens after a level's end belong to its LevelEndChain.
 class GameManager : public VurnGameManager {
   ENGINE_TYPE(GameManager)
  public:
   static constexpr const char* LEVEL_SAVE_PREF = "level";
   static engine::Ref<GameManager> Instance;
+
+  GameManager();
+  ~GameManager() override;
 
   static inline engine::StaticEvent<> OnLevelEnded;
   static inline engine::StaticEvent<> OnLevelInitialized;
@@ -109,7 +113,7 @@ class GameManager : public VurnGameManager {
     float progressionBase = 0;
     float progressionEnd = -1;
   };
-  const LevelCompleteContext& CompleteContext() const { return completeContext_; }
+  const LevelCompleteContext& CompleteContext() const;
 
   // The played list becomes the level data store's.
   void InitializeLevels();
@@ -146,7 +150,9 @@ class GameManager : public VurnGameManager {
   bool menuSoundOpened_ = false;
   bool isLevelStarted_ = false;
   engine::Ref<InventoryManager> inventoryManager_;
-  LevelCompleteContext completeContext_;
+  // The level-end screens; reads the level kind and data stores here.
+  std::unique_ptr<LevelEndChain> chain_;
+  friend class LevelEndChain;
 };
 
 }  // namespace pruxa
