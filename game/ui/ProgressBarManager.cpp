@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
@@ -24,6 +25,7 @@
 namespace pruxa {
 
 namespace {
+engine::StaticReset reset([] { ProgressBarManager::CurrentPart = 0; });
 
 void SetActive(engine::GameObject* element, bool active) {
   if (element) element->SetActive(active);
