@@ -1,7 +1,6 @@
 #include "game/gameplay/IceSparkController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "game/core/GameManager.h"
@@ -13,8 +12,6 @@ namespace pruxa {
 using engine::Vector3;
 
 namespace {
-
-engine::StaticReset reset([] { IceSparkController::SoundAvailable = false; });
 
 // Offsets from the contact point of the wide, wide, thin and thin trail.
 const Vector3 kTrailOffsets[4] = {{0, 0, -0.9f}, {-0.3f, 0, 0.05f}, {-0.1f, 0, -0.8f}, {-0.4f, 0, -0.05f}};

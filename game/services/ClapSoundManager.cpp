@@ -1,15 +1,10 @@
 #include "game/services/ClapSoundManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
 #include "engine/physics/Collider.h"
 #include "game/services/Audio.h"
 
 namespace pruxa {
-
-namespace {
-engine::StaticReset reset([] { ClapSoundManager::IsEnable = true; });
-}
 
 void ClapSoundManager::Awake() { stateController_ = GetComponentInParent<CharacterStateController>(true); }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
@@ -25,7 +24,6 @@
 namespace pruxa {
 
 namespace {
-engine::StaticReset reset([] { ProgressBarManager::CurrentPart = 0; });
 
 void SetActive(engine::GameObject* element, bool active) {
   if (element) element->SetActive(active);
