@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Statics.h"
+
 namespace engine {
 namespace {
 
@@ -19,6 +21,9 @@ LogState& State() {
   static LogState state;
   return state;
 }
+
+// The game narrows the filter at start; the next run or test begins seeing every line again.
+StaticReset resetFilter([] { Log::SetFilter(LogFilter::All); });
 
 bool Passes(LogFilter filter, LogLevel level) {
   switch (filter) {

@@ -9,7 +9,7 @@
 #include "game/core/VurnPrefAdapter.h"
 #include "game/economy/DSFashionWeekController.h"
 #include "game/modes/FashionWeekManager.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 
 namespace pruxa {
 
@@ -82,7 +82,7 @@ void CustomEventManager::UpdateData(bool isSuccess) {
     if (CustomEventProgressList[i]->UnlockLevel == active->UnlockLevel) target = CustomEventProgressList[i].get();
   if (!target) return;
   target->State = isSuccess ? CustomEventState::Completed : CustomEventState::Failed;
-  if (isSuccess && SoundManager::Instance) SoundManager::Instance->PlaySound(AudioType::LevelWin);
+  if (isSuccess) Audio::Play(AudioType::LevelWin);
   SaveData();
 }
 

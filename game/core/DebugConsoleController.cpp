@@ -1,6 +1,5 @@
 #include "game/core/DebugConsoleController.h"
 
-#include "engine/core/Statics.h"
 #include "engine/platform/AnalyticsNative.h"
 #include "engine/platform/DebugConsole.h"
 #include "engine/text/Str.h"
@@ -10,8 +9,6 @@
 namespace pruxa {
 
 namespace {
-engine::StaticReset reset([] { DebugConsoleController::ConsoleEnabled = false; });
-
 std::string AdvertisingId() {
   if (QuilmCore* core = QuilmCore::Instance.Get()) return core->Idfa();
   return engine::AnalyticsNative::FetchAdId();

@@ -1,7 +1,6 @@
 #include "game/core/LevelDataStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/RemoteIntList.h"
 #include "game/core/VurnPrefAdapter.h"
@@ -10,7 +9,6 @@ namespace pruxa {
 
 namespace {
 constexpr const char* kCompletedPref = "completed_level_count";
-engine::StaticReset reset([] { LevelInfoHelper::CompletedLevelCount = 0; });
 }  // namespace
 
 void LevelDataStore::Initialize(const std::vector<SerializedLevel>& originalList) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Statics.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/LevelRecords.h"
 
@@ -29,6 +30,7 @@ class LevelDataStore : public engine::Component {
 class LevelInfoHelper {
  public:
   static inline int CompletedLevelCount = 0;
+  static inline engine::StaticReset resetCount_{[] { CompletedLevelCount = 0; }};
   static void Initialize();
   static void CompletedLevel();
   static int GetCompletedLevel() { return CompletedLevelCount; }

@@ -15,19 +15,10 @@
 #include "game/gameplay/IceSparkController.h"
 #include "game/gameplay/InputModule.h"
 #include "game/gameplay/Ragdoll.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/ui/IntroManager.h"
 
 namespace pruxa {
-
-namespace {
-void Play(AudioType type) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySound(type);
-}
-void Stop(AudioType type) {
-  if (SoundManager::Instance) SoundManager::Instance->StopSound(type);
-}
-}  // namespace
 
 // Events are not copied: a copy starts without listeners.
 CharacterStateController::CharacterStateController(const CharacterStateController& o)
@@ -68,16 +59,16 @@ void CharacterStateController::SetState(States state) {
       break;
     case States::WinWalk:
       // Not bound to the character: the clap belongs to the podium and must stop even after a respawn.
-      engine::Tweens::DelayedCall(1.5f, [] { Play(AudioType::PodiumClap); });
-      engine::Tweens::DelayedCall(8.0f, [] { Stop(AudioType::PodiumClap); });
+      engine::Tweens::DelayedCall(1.5f, [] { Audio::Play(AudioType::PodiumClap); });
+      engine::Tweens::DelayedCall(8.0f, [] { Audio::Stop(AudioType::PodiumClap); });
       break;
     case States::Slide:
-      if (WoohooSoundBool) Play(isMale_ ? AudioType::ManWoohoo : AudioType::WomanWoohoo);
+      if (WoohooSoundBool) Audio::Play(isMale_ ? AudioType::ManWoohoo : AudioType::WomanWoohoo);
       break;
     default:
       break;
   }
-  if (state != States::Slide && state != States::IceWalk) Stop(AudioType::Slide);
+  if (state != States::Slide && state != States::IceWalk) Audio::Stop(AudioType::Slide);
   OnStateChanged.Raise(state);
 }
 

@@ -7,7 +7,7 @@
 #include "game/core/RemoteConfigUtility.h"
 #include "game/gameplay/Ragdoll.h"
 #include "game/modes/ChallengeManager.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 
 namespace pruxa {
 
@@ -25,7 +25,7 @@ void CheckpointController::OnTriggerEnter(engine::Collider& other) {
   OpenPanel();
   if (ChallengeManager* challenges = ChallengeManager::Instance.Get())
     challenges->SetCheckpoint(transform()->Position(), HeelPartNumber);
-  if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->PlaySound(AudioType::Rewarded);
+  Audio::Play(AudioType::Rewarded);
   IsOpen = true;
 }
 

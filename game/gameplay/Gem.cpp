@@ -6,7 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/core/GemManager.h"
 #include "game/gameplay/PickupMotion.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 
 namespace pruxa {
 
@@ -23,7 +23,7 @@ void Gem::OnCollect(CollectorType collectorType) {
   isCollectable_ = false;
   if (ParticleSpawner* p = particle.Get()) p->SpawnAndPlayParticle();
   ShrinkAndSwitchOff(*this);
-  SoundManager::Instance->PlaySound(AudioType::CollectGemInGame);
+  Audio::Play(AudioType::CollectGemInGame);
 }
 
 void Gem::ResetObject() {

@@ -15,7 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/gameplay/BonusFinisher.h"
 #include "game/gameplay/FinishManager.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/shop/ShopHeelExtension.h"
 
 namespace pruxa {
@@ -143,7 +143,7 @@ void HeelEffectController::ExtendHeelsInstant(int extendAmount) {
 
 void HeelEffectController::BreakHeels(int height) {
   for (auto& column : StackableHeels) column.RemoveStack(height);
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(AudioType::HeelBreak);
+  Audio::Play(AudioType::HeelBreak);
 }
 
 void HeelEffectController::UpdateFeetOpening(int) {

@@ -10,7 +10,7 @@
 #include "game/gameplay/Interactor.h"
 #include "game/gameplay/LevelData.h"
 #include "game/gameplay/PickupMotion.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/services/TapticVurn.h"
 #include "game/shop/ShopHeelExtension.h"
 
@@ -25,7 +25,7 @@ void HeelPart::OnInteracted(Interactor& interactor) {
   HeelController* heels = interactor.HeelController();
   if (heels) heels->AddHeight(IncreaseAmount);
   const float pitch = pitchCurve.Evaluate(static_cast<float>(heels ? heels->Height : 0));
-  SoundManager::Instance->PlaySound(AudioType::CollectHeel, pitch);
+  Audio::Play(AudioType::CollectHeel, pitch);
   engine::GameObject& go = *gameObject();
   engine::Tweens::Scale(*transform(), 0.0f, kShrinkSeconds)
       .SetEase(engine::Ease::OutQuart)

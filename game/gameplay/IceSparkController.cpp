@@ -5,21 +5,13 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/IceWalkBehavior.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 
 namespace pruxa {
 
 using engine::Vector3;
 
 namespace {
-
-void Play(AudioType type) {
-  if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->PlaySound(type);
-}
-
-void Stop(AudioType type) {
-  if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->StopSound(type);
-}
 
 // Offsets from the contact point of the wide, wide, thin and thin trail.
 const Vector3 kTrailOffsets[4] = {{0, 0, -0.9f}, {-0.3f, 0, 0.05f}, {-0.1f, 0, -0.8f}, {-0.4f, 0, -0.05f}};
@@ -41,7 +33,7 @@ void IceSparkController::OnDisable() {
 void IceSparkController::OnCollisionEnter(const engine::Collision& collision) {
   if (isEnter_) return;
   isActive_ = true;
-  Play(AudioType::DropSlide);
+  Audio::Play(AudioType::DropSlide);
   if (ParticleSpawner* spark = _currentSparkParticle.Get()) spark->SpawnAndPlayParticle();
   engine::Transform* parent = GameManager::Instance ? GameManager::Instance->DefaultParent.Get() : nullptr;
   for (int i = 0; i < 4; ++i) {
@@ -54,14 +46,14 @@ void IceSparkController::OnCollisionEnter(const engine::Collision& collision) {
 
 void IceSparkController::OnCollisionStay(const engine::Collision& collision) {
   if (!soundStarted_ && SoundAvailable) {
-    Play(AudioType::Slide);
+    Audio::Play(AudioType::Slide);
     soundStarted_ = true;
   }
   if (isActive_) ParticlePositions(collision);
 }
 
 void IceSparkController::OnCollisionExit(const engine::Collision&) {
-  Stop(AudioType::Slide);
+  Audio::Stop(AudioType::Slide);
   soundStarted_ = false;
   // Cleared so the next contact of this ice shows its spark and trails again.
   isEnter_ = false;
@@ -97,7 +89,7 @@ void IceSparkController::DestroyParticles() {
 void IceSparkController::ResetGround() {
   isActive_ = false;
   SoundAvailable = false;
-  Stop(AudioType::Slide);
+  Audio::Stop(AudioType::Slide);
   DestroyParticles();
   DisableWind();
 }

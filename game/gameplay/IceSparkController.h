@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Statics.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/services/ParticleSpawner.h"
@@ -17,6 +18,7 @@ class IceSparkController : public engine::Component {
 
   // The slide sound may start: set when she enters the ice state, cleared at any fail and at the ice reset.
   static inline bool SoundAvailable = false;
+  static inline engine::StaticReset resetSoundAvailable_{[] { SoundAvailable = false; }};
 
   engine::Ref<ParticleSpawner> WindParticles;
   const engine::Template* Trail = nullptr;

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/economy/DSManager.h"
 #include "game/gameplay/PickupMotion.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/services/TapticVurn.h"
 #include "game/shop/ShopExtension.h"
 
@@ -31,7 +31,7 @@ void InGameOfferPickup::OnCollect(CollectorType) {
   if (!isCollectable_) return;
   isCollectable_ = false;
   if (!std::exchange(_audioStarted, true))
-    if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(AudioType::CollectInGameShoes);
+    Audio::Play(AudioType::CollectInGameShoes);
   StartRoutine(TapticVurn::DoubleTap(0.1f, TapType::Light));
   engine::Tweens::Scale(*transform(), 0.0f, 0.3f).SetEase(engine::Ease::OutQuart).OnComplete([this] { _scaleTween.Kill(); });
   const ItemId item = Collect();

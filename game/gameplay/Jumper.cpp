@@ -15,7 +15,7 @@
 #include "game/gameplay/Interactor.h"
 #include "game/gameplay/LevelData.h"
 #include "game/gameplay/SimpleCameraController.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/services/TapticVurn.h"
 
 namespace pruxa {
@@ -61,8 +61,7 @@ void Jumper::ThrowCharacter(Interactor& interactor, engine::Rigidbody& body, Vec
   }
   TapticVurn::Light();
   CharacterStateController* states = interactor.StateController();
-  if (SoundManager* sound = SoundManager::Instance.Get())
-    sound->PlaySound(states && states->GetGender() ? AudioType::ManWoohoo : AudioType::WomanWoohoo);
+  Audio::Play(states && states->GetGender() ? AudioType::ManWoohoo : AudioType::WomanWoohoo);
   engine::Physics::SetGravity({0, -Gravity, 0});
   SetRigActivity(false);
   for (auto& animation : JumpAnimations)

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/PetController.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 
 namespace pruxa {
 
@@ -35,7 +35,7 @@ void PetSoundController::Update() {
 
 void PetSoundController::PlaySound() {
   if (!CanPlay()) return;
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySoundWithVolume(AudioType, AudioVolume);
+  Audio::PlayWithVolume(AudioType, AudioVolume);
 }
 
 }  // namespace pruxa

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Statics.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/services/ParticleSpawner.h"
 
@@ -25,6 +26,7 @@ class PipeSparkController : public engine::Component {
 
  private:
   static inline bool soundStarted_ = false;
+  static inline engine::StaticReset reset_{[] { soundStarted_ = false; }};
 };
 
 }  // namespace pruxa

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/gameplay/PickupMotion.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 
 namespace pruxa {
 
@@ -15,7 +15,7 @@ void ScheduledPickup::OnCollect(CollectorType) {
   isCollectable_ = false;
   Collected();
   ShrinkAndSwitchOff(*this);
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(AudioType::CollectKey);
+  Audio::Play(AudioType::CollectKey);
 }
 
 void ScheduledPickup::SetActive(bool state) {

@@ -1,7 +1,6 @@
 #include "game/services/AdManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/core/Quilm.h"
@@ -22,13 +21,6 @@ class AdManager::SdkListener final : public Advertising::IRewardedVideoAdReadyLi
 };
 
 namespace {
-engine::StaticReset reset([] {
-  AdManager::tarvikSdkInterListener.reset();
-  AdManager::CurrentRequestRewardedType = RewardType::None;
-  AdManager::RewardedAd.reset();
-  AdManager::InterAd.reset();
-});
-
 void Send(const std::string& name, int level, const Params* params) { Quilm::Event(name, level, params); }
 }  // namespace
 

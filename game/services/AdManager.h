@@ -28,6 +28,12 @@ class AdManager : public engine::Component {
   static inline RewardType CurrentRequestRewardedType = RewardType::None;
   static inline std::shared_ptr<Advertising::IRewardedVideoAd> RewardedAd;  // the last reported ready
   static inline std::shared_ptr<Advertising::IInterstitialAd> InterAd;
+  static inline engine::StaticReset resetRequests_{[] {
+    tarvikSdkInterListener.reset();
+    CurrentRequestRewardedType = RewardType::None;
+    RewardedAd.reset();
+    InterAd.reset();
+  }};
   static inline engine::StaticEvent<> OnShowBanner;
   static inline engine::StaticEvent<> OnHideBanner;
 

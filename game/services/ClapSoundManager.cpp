@@ -1,15 +1,10 @@
 #include "game/services/ClapSoundManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
 #include "engine/physics/Collider.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 
 namespace pruxa {
-
-namespace {
-engine::StaticReset reset([] { ClapSoundManager::IsEnable = true; });
-}
 
 void ClapSoundManager::Awake() { stateController_ = GetComponentInParent<CharacterStateController>(true); }
 
@@ -27,7 +22,7 @@ void ClapSoundManager::Start() {
 
 void ClapSoundManager::OnTriggerEnter(engine::Collider&) {
   if (!clapEnabled || !onRails_ || !delay_ || !IsEnable) return;
-  if (SoundManager::Instance) SoundManager::Instance->PlaySound(AudioType::Clap);
+  Audio::Play(AudioType::Clap);
   StartRoutine(ClapSoundDelay(0.5f));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Statics.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/CharacterStateController.h"
 
@@ -14,6 +15,7 @@ class ClapSoundManager : public engine::Component {
 
   // Set by the level flow at every level start: claps only for a model without her own music.
   static inline bool IsEnable = true;
+  static inline engine::StaticReset resetIsEnable_{[] { IsEnable = true; }};
   bool clapEnabled = true;  // editor data
 
   void Awake() override;

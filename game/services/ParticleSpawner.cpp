@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/services/ParticleManager.h"
+#include "game/services/Particles.h"
 
 namespace pruxa {
 
@@ -15,7 +15,7 @@ void ParticleSpawner::OnDisable() {
 }
 
 engine::GameObject* ParticleSpawner::Create() {
-  const engine::Template* tpl = ParticleManager::Instance ? ParticleManager::Instance->GetParticle(particleKey) : nullptr;
+  const engine::Template* tpl = Particles::Find(particleKey);
   return tpl ? engine::Instantiate(*tpl, transform()) : nullptr;
 }
 

@@ -1,17 +1,10 @@
 #include "game/services/SettingsManager.h"
 
-#include "engine/core/Statics.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/services/TapticVurn.h"
 #include "game/ui/VersionStamp.h"
 
 namespace pruxa {
-
-namespace {
-engine::StaticReset reset([] {
-  SettingsManager::HapticOn = SettingsManager::SoundOn = SettingsManager::MusicOn = true;
-});
-}
 
 void SettingsManager::InitializeValue() {
   VersionStamp::Initialize();

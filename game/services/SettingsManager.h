@@ -13,6 +13,7 @@ class SettingsManager {
   static inline bool HapticOn = true;
   static inline bool SoundOn = true;
   static inline bool MusicOn = true;
+  static inline engine::StaticReset resetSwitches_{[] { HapticOn = SoundOn = MusicOn = true; }};
   static inline engine::StaticEvent<> MusicIsChanged;
 
   static void InitializeValue();

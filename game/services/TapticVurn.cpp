@@ -1,13 +1,8 @@
 #include "game/services/TapticVurn.h"
 
-#include "engine/core/Statics.h"
 #include "engine/platform/Haptics.h"
 
 namespace pruxa {
-
-namespace {
-engine::StaticReset reset([] { TapticVurn::SetEnabled(true); });
-}
 
 namespace {
 // Devices without amplitude control vibrate for the duration only.

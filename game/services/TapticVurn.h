@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Statics.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routine/Routine.h"
 
@@ -24,6 +25,7 @@ class TapticVurn {
 
  private:
   static inline bool enabled_ = true;
+  static inline engine::StaticReset resetEnabled_{[] { enabled_ = true; }};
 };
 
 // Six light impacts 0.3 s apart when it first runs, to feel the device's haptics.

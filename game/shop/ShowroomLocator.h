@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Statics.h"
 
 namespace pruxa {
 
@@ -18,6 +19,7 @@ class ShowroomLocator {
 
  private:
   static inline IShowroomService* service_ = nullptr;
+  static inline engine::StaticReset reset_{[] { service_ = nullptr; }};
 };
 
 }  // namespace pruxa

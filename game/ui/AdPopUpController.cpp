@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/core/EventUtility.h"
+#include "game/services/Audio.h"
 #include "game/ui/FashionLeagueUiController.h"
 #include "game/ui/LocalizationHelper.h"
 #include "game/ui/ScreenCalls.h"
@@ -38,7 +39,7 @@ void AdPopUpController::SetButtonListener() {
 }
 
 void AdPopUpController::Hide(bool playSound) {
-  if (playSound) screen_calls::PlaySound(AudioType::Button);
+  if (playSound) Audio::Play(AudioType::Button);
   UiController::Hide();
 }
 

@@ -11,8 +11,9 @@
 #include "game/core/Transaction.h"
 #include "game/core/TransactionEventUtility.h"
 #include "game/modes/ChallengeManager.h"
+#include "game/services/Ads.h"
 #include "game/services/AdUtility.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/ui/ChallengeSuccessUiController.h"
 #include "game/ui/IntroManager.h"
 #include "game/ui/LocalizationHelper.h"
@@ -22,7 +23,7 @@ namespace pruxa {
 namespace {
 int LevelPlusOne() { return GameManager::Instance ? GameManager::Instance->GetLevel() + 1 : 0; }
 void PlayButtonSound() {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySound(AudioType::Button);
+  Audio::Play(AudioType::Button);
 }
 void HideMenu() {
   if (IntroManager* menu = IntroManager::Instance.Get()) menu->Hide(false);
@@ -69,9 +70,8 @@ void ChallengeOfferUiController::SetAdButton(ChallengeProgress& data) {
   const int unlockLevel = data.UnlockLevel;
   Rebind(PlayWithAdButton.Get(), [this, unlockLevel] {
     if (OfferWithAddText) LocalizationHelper::SetTerm(*OfferWithAddText, "PLAY");
-    if (!AdUtility::Instance) return;
     auto again = [this] { SetButtonInteractable(true); };
-    AdUtility::Instance->DisplayRewarded(
+    Ads::ShowRewarded(
         RewardType::ChallengeEntry, [this] { SetButtonInteractable(false); }, again, again, again,
         [this, unlockLevel] {
           HideMenu();

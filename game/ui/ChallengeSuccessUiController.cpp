@@ -10,7 +10,7 @@
 #include "game/core/TransactionEventUtility.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/services/AdUtility.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/ui/LocalizationHelper.h"
 #include "game/ui/ResourceAnimationController.h"
 
@@ -51,7 +51,7 @@ void ChallengeSuccessUiController::SetHideButton(ChallengeProgress& data, Action
   HideButton->onClick.Add([this, reward, onComplete = std::move(onComplete)] {
     // A second press during the fade-out would pay twice.
     if (!IsShown()) return;
-    if (SoundManager::Instance) SoundManager::Instance->PlaySound(AudioType::Button);
+    Audio::Play(AudioType::Button);
     GemManager::AddGem(reward, 0);
     AdUtility::DisplayInterstitial();
     Transaction transaction(ResourceTypes::Gem);

@@ -14,8 +14,8 @@
 #include "game/economy/DSManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ItemSerializable.h"
-#include "game/services/AdUtility.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Ads.h"
+#include "game/services/Audio.h"
 #include "game/ui/ConfettiUiController.h"
 #include "game/ui/ResourceAnimationController.h"
 #include "game/ui/UiLocator.h"
@@ -23,10 +23,6 @@
 namespace pruxa {
 
 namespace {
-
-void Play(AudioType type) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySound(type);
-}
 
 void SetShown(engine::Component* part, bool shown) {
   if (part) part->gameObject()->SetActive(shown);
@@ -133,13 +129,13 @@ void ChestUnlockController::Show(Action onSuccess, int skinRemoteValue, ItemId b
 
   UiController::Show();
   if (auto* confetti = UiLocator::GetUi<ConfettiUiController>()) confetti->Play();
-  Play(AudioType::Confetti);
-  Play(AudioType::Rewarded);
+  Audio::Play(AudioType::Confetti);
+  Audio::Play(AudioType::Rewarded);
 }
 
 void ChestUnlockController::OnChestOpen(ChestGridPart& chest) {
   if (chest.IsOpened() || keyUiCounter_ <= 0) return;
-  Play(AudioType::Button);
+  Audio::Play(AudioType::Button);
   ++openedChestCount_;
   chest.SetButtonInteractable(false);
 
@@ -167,7 +163,7 @@ bool ChestUnlockController::OpenBestItem(ChestGridPart& chest) {
   item->UnlockAndSelectItem(true, -1);
   chest.SetSpecial(nullptr);
   LoadSprite(*item, chest.SpecialImage);
-  Play(AudioType::CollectItem);
+  Audio::Play(AudioType::CollectItem);
   bestOfferCollected_ = true;
   if (chestTransaction_) chestTransaction_->ContentId = engine::EnumName(rewardedShopItemId_);
   return true;
@@ -184,7 +180,7 @@ void ChestUnlockController::OpenGems(ChestGridPart& chest) {
   GemManager::AddGem(amount, burst ? burst->GetResourceAnimDuration() : 0);
   if (burst) burst->Play(ResourceTypes::Gem, chest.transform(), 10, true);
   if (chestTransaction_) chestTransaction_->TransactionAmount += amount;
-  Play(AudioType::CollectGem);
+  Audio::Play(AudioType::CollectGem);
 }
 
 void ChestUnlockController::OutOfKeys() {
@@ -214,13 +210,12 @@ void ChestUnlockController::SetButtons(bool interactable) {
 }
 
 void ChestUnlockController::OnClaim3More() {
-  Play(AudioType::Button);
+  Audio::Play(AudioType::Button);
   engine::Ref<ChestUnlockController> self = this;
   auto retry = [self] {
     if (ChestUnlockController* room = self.Get()) room->SetButtons(true);
   };
-  if (!AdUtility::Instance) return retry();
-  AdUtility::Instance->DisplayRewarded(
+  const bool requested = Ads::ShowRewarded(
       RewardType::Chest3MoreKeys,
       [self] {
         if (ChestUnlockController* room = self.Get()) room->SetButtons(false);
@@ -239,10 +234,11 @@ void ChestUnlockController::OnClaim3More() {
         room->loseItReveal_.Kill();
       },
       keyAdParams_);
+  if (!requested) retry();
 }
 
 void ChestUnlockController::OnLoseIt() {
-  Play(AudioType::Button);
+  Audio::Play(AudioType::Button);
   Hide();
   if (Glow) Glow->FinishRotate();
   if (Action next = std::exchange(success, nullptr)) next();

@@ -4,15 +4,16 @@
 #include "game/core/Params.h"
 #include "game/core/Quilm.h"
 #include "game/core/QuilmCore.h"
+#include "game/services/Ads.h"
 #include "game/services/AdUtility.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/services/TapticVurn.h"
 
 namespace pruxa {
 
 namespace {
 void PlayButton() {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySound(AudioType::Button);
+  Audio::Play(AudioType::Button);
 }
 }  // namespace
 
@@ -49,12 +50,11 @@ void FailUiController::OnTryAgain() {
 
 void FailUiController::OnSkip() {
   PlayButton();
-  if (!AdUtility::Instance) return;
   auto start = [this] { SetButtonInteractable(false); };
   auto again = [this] {
     if (IsShown()) SetButtonInteractable(true);
   };
-  AdUtility::Instance->DisplayRewarded(RewardType::SkipLevel, start, again, [this] {
+  Ads::ShowRewarded(RewardType::SkipLevel, start, again, [this] {
     if (!IsShown()) return;  // a late report after the screen moved on
     if (GameManager::Instance) GameManager::Instance->LevelSkippedWithFail();
     Hide();

@@ -7,6 +7,7 @@
 #include "engine/text/Localization.h"
 #include "game/core/EventUtility.h"
 #include "game/modes/FashionLeagueManager.h"
+#include "game/services/Audio.h"
 #include "game/ui/IntroManager.h"
 #include "game/ui/ScreenCalls.h"
 #include "game/ui/TopBarUiController.h"
@@ -15,8 +16,6 @@
 namespace pruxa {
 
 using screen_calls::LevelPlusOne;
-using screen_calls::PlaySound;
-using screen_calls::StopSound;
 
 void FashionLeagueOfferUiController::OnEnable() {
   if (engine::Button* join = JoinButton.Get()) join->onClick.Add(this, &FashionLeagueOfferUiController::OnJoin);
@@ -38,8 +37,8 @@ void FashionLeagueOfferUiController::Show(const FashionLeagueData& fashionData, 
   HideButtons();
   if (engine::Image* photo = Photo.Get()) photo->SetSprite(fashionData.Photo);
   if (ShadowTextComponent* city = CityName.Get()) city->SetText(CityText(fashionData.RemoteData.name), true);
-  PlaySound(AudioType::RewardedLoop);
-  PlaySound(AudioType::Rewarded);
+  Audio::Play(AudioType::RewardedLoop);
+  Audio::Play(AudioType::Rewarded);
   UiLocator::HideUi<TopBarUiController>();
   StartRoutine(ShowButtons());
   UiController::Show();
@@ -57,8 +56,8 @@ void FashionLeagueOfferUiController::HideButtons() {
 }
 
 void FashionLeagueOfferUiController::OnJoin() {
-  StopSound(AudioType::RewardedLoop);
-  PlaySound(AudioType::Button);
+  Audio::Stop(AudioType::RewardedLoop);
+  Audio::Play(AudioType::Button);
   if (FashionLeagueManager* league = FashionLeagueManager::Instance.Get()) league->Show(0, false);
   EventUtility::Event(EventName::FASHION_LEAGUE_JOINED, LevelPlusOne());
   if (Action done = _onComplete) done();
@@ -73,8 +72,8 @@ void FashionLeagueOfferUiController::OnLose() {
 }
 
 void FashionLeagueOfferUiController::Hide() {
-  StopSound(AudioType::RewardedLoop);
-  PlaySound(AudioType::Button);
+  Audio::Stop(AudioType::RewardedLoop);
+  Audio::Play(AudioType::Button);
   if (TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>()) bar->Show();
   UiController::Hide();
 }

@@ -12,7 +12,7 @@
 #include "game/core/Quilm.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/FashionLeagueManager.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/ui/ButtonHighlightComponent.h"
 #include "game/ui/ChallengeUiController.h"
 #include "game/ui/HoveringTextCanvasController.h"
@@ -27,7 +27,7 @@ namespace pruxa {
 namespace {
 
 void PlayButton() {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySound(AudioType::Button);
+  Audio::Play(AudioType::Button);
 }
 
 void HideMenu() {

@@ -10,8 +10,8 @@
 #include "game/economy/DSManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ItemSerializable.h"
-#include "game/services/AdUtility.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Ads.h"
+#include "game/services/Audio.h"
 #include "game/ui/IntroManager.h"
 #include "game/ui/LocalizationHelper.h"
 #include "game/ui/ModelsPageUiProvider.h"
@@ -20,14 +20,6 @@
 namespace pruxa {
 
 namespace {
-
-void Play(AudioType type) {
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(type);
-}
-
-void Stop(AudioType type) {
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->StopSound(type);
-}
 
 void Paint(engine::Image* image, engine::Color color) {
   if (image) image->SetColor(color);
@@ -53,8 +45,8 @@ void ItemOfferUiController::Reveal(ItemId shopItemId) {
   HideButtons();
   HandleDirectSales(shopItemId);
   UiController::Show([this] { StartRoutine(ShowButtons()); });
-  Play(AudioType::RewardedLoop);
-  Play(AudioType::Rewarded);
+  Audio::Play(AudioType::RewardedLoop);
+  Audio::Play(AudioType::Rewarded);
 }
 
 void ItemOfferUiController::AnimateGlow() {
@@ -110,12 +102,10 @@ engine::Routine ItemOfferUiController::ShowButtons() {
 void ItemOfferUiController::OnUnlock(ItemId shopItemId) {
   Params params;
   params.Set("item_id", engine::EnumName(shopItemId));
-  Stop(AudioType::RewardedLoop);
-  Play(AudioType::Button);
-  AdUtility* ads = AdUtility::Instance.Get();
-  if (!ads) return;
+  Audio::Stop(AudioType::RewardedLoop);
+  Audio::Play(AudioType::Button);
   const auto again = [this] { SetButtonInteractable(true); };
-  ads->DisplayRewarded(
+  Ads::ShowRewarded(
       RewardType::CollectableOffer, [this] { SetButtonInteractable(false); }, again, again, again,
       [this, shopItemId] { OnRewarded(shopItemId); }, params);
 }
@@ -140,8 +130,8 @@ void ItemOfferUiController::OnRewarded(ItemId shopItemId) {
 void ItemOfferUiController::Decline(bool land, ItemType section) {
   Hide();
   if (IntroManager* menu = IntroManager::Instance.Get()) menu->Hide(false);
-  Play(AudioType::Button);
-  Stop(AudioType::RewardedLoop);
+  Audio::Play(AudioType::Button);
+  Audio::Stop(AudioType::RewardedLoop);
   if (land && LandingAfterOffer() && !_isBonusOffer) {
     ModelsPageUiProvider* page = UiLocator::GetUi<ModelsPageUiProvider>();
     if (page)

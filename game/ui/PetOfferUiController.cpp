@@ -12,8 +12,8 @@
 #include "game/economy/InventoryManager.h"
 #include "game/economy/InventoryUtility.h"
 #include "game/economy/ItemSerializable.h"
-#include "game/services/AdUtility.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Ads.h"
+#include "game/services/Audio.h"
 #include "game/ui/TopBarUiController.h"
 #include "game/ui/UiLocator.h"
 
@@ -22,14 +22,6 @@ namespace pruxa {
 namespace {
 
 int LevelPlusOne() { return GameManager::Instance ? GameManager::Instance->GetLevelPlusOne() : 0; }
-
-void Play(AudioType type) {
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(type);
-}
-
-void Stop(AudioType type) {
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->StopSound(type);
-}
 
 void Rebind(engine::Button* button, std::function<void()> handler) {
   if (!button) return;
@@ -56,8 +48,8 @@ void PetOfferUiController::Show(ItemId shopItemId, Action onHide) {
   SetButtonInteractable(true);
   HideButtons();
   UiController::Show([this] { StartRoutine(ShowButtons()); });
-  Play(AudioType::RewardedLoop);
-  Play(AudioType::Rewarded);
+  Audio::Play(AudioType::RewardedLoop);
+  Audio::Play(AudioType::Rewarded);
   EventUtility::Event(EventName::PET_OFFER_SHOWN, LevelPlusOne());
 }
 
@@ -99,12 +91,10 @@ void PetOfferUiController::Close() {
 
 void PetOfferUiController::OnUnlockAd(ItemSerializable* pet) {
   if (!pet) return;
-  Play(AudioType::Button);
+  Audio::Play(AudioType::Button);
   const Params params = InventoryUtility::GetItemSerializableParams(*pet, -1);
-  AdUtility* ads = AdUtility::Instance.Get();
-  if (!ads) return;
   const auto again = [this] { SetButtonInteractable(true); };
-  ads->DisplayRewarded(
+  Ads::ShowRewarded(
       RewardType::PetOffer, [this] { SetButtonInteractable(false); }, again, again, again,
       [this, pet] {
         Cost& cost = pet->GetCost();
@@ -120,7 +110,7 @@ void PetOfferUiController::OnUnlockAd(ItemSerializable* pet) {
           transaction.ContentId = engine::EnumName(pet->GetItemId());
           transaction.TransactionAmount = 0;
           TransactionEventUtility::Event(transaction);
-          Stop(AudioType::RewardedLoop);
+          Audio::Stop(AudioType::RewardedLoop);
           Close();
         }
         SetButtonInteractable(true);
@@ -131,8 +121,8 @@ void PetOfferUiController::OnUnlockAd(ItemSerializable* pet) {
 
 void PetOfferUiController::OnLose(ItemSerializable* pet) {
   Close();
-  Play(AudioType::Button);
-  Stop(AudioType::RewardedLoop);
+  Audio::Play(AudioType::Button);
+  Audio::Stop(AudioType::RewardedLoop);
   SetButtonInteractable(false);
   if (pet) EventUtility::Event(EventName::PET_OFFER_REJECTED, LevelPlusOne(), InventoryUtility::GetItemSerializableParams(*pet, -1));
 }

@@ -9,7 +9,7 @@
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/services/PlayerInfoManager.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/ui/LocalizationHelper.h"
 
 namespace pruxa {
@@ -17,7 +17,7 @@ namespace pruxa {
 namespace {
 int LevelPlusOne() { return GameManager::Instance ? GameManager::Instance->GetLevelPlusOne() : 1; }
 void PlayButton() {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySound(AudioType::Button);
+  Audio::Play(AudioType::Button);
 }
 void SaveProfile(const std::string& name) {
   if (PlayerInfoManager* info = PlayerInfoManager::Instance.Get()) info->SetData(name, "");

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Statics.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +22,7 @@ class ProgressBarManager : public engine::Component {
   static inline engine::Ref<ProgressBarManager> Instance;
   // The current slot of the V2 row at the last build.
   static inline int CurrentPart = 0;
+  static inline engine::StaticReset resetCurrentPart_{[] { CurrentPart = 0; }};
 
   engine::Ref<engine::Sprite> _heelSprite, _petSprite, _jewelSprite, _directSalesBonus;
   engine::Ref<engine::Image> _bg;

@@ -1,12 +1,7 @@
 #include "game/ui/RateManager.h"
 
-#include "engine/core/Statics.h"
 
 namespace pruxa {
-
-namespace {
-engine::StaticReset resetRate([] { RateManager::Rate = 0; });
-}  // namespace
 
 void RateManager::UpdateRate(int rate) {
   OnRateChanged.Raise(rate);

@@ -8,6 +8,7 @@ class RateManager {
  public:
   static constexpr int MinRate = 4;
   static inline int Rate = 0;
+  static inline engine::StaticReset resetRate_{[] { Rate = 0; }};
   // Raised before Rate changes: listeners read the old rating in Rate and the new one as the argument.
   static inline engine::StaticEvent<int> OnRateChanged;
 

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/SceneSingleton.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/services/TapticVurn.h"
 
 namespace pruxa {
@@ -44,7 +44,7 @@ void ResourceAnimationController::Play(ResourceTypes type, engine::Transform* ba
   if (engine::Transform* base = Base.Get()) base->SetPosition(origin);
   if (type == ResourceTypes::Crown)
     engine::Tweens::DelayedCall(1.0f, [] {
-      if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(AudioType::FillBar);
+      Audio::Play(AudioType::FillBar);
     }).SetTarget(*this);
 }
 

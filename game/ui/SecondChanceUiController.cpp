@@ -7,15 +7,15 @@
 #include "game/core/GameManager.h"
 #include "game/core/Quilm.h"
 #include "game/core/RemoteConfigUtility.h"
-#include "game/services/AdUtility.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Ads.h"
+#include "game/services/Audio.h"
 
 namespace pruxa {
 
 namespace {
 int LevelPlusOne() { return GameManager::Instance ? GameManager::Instance->GetLevel() + 1 : 0; }
 void PlayButton() {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySound(AudioType::Button);
+  Audio::Play(AudioType::Button);
 }
 }  // namespace
 
@@ -62,16 +62,16 @@ void SecondChanceUiController::OnContinue() {
   if (exited_ || adRunning_) return;
   Quilm::Event("challenge_second_chance_accept", LevelPlusOne());
   PlayButton();
-  if (!AdUtility::Instance) return;
   adRunning_ = true;
   auto failed = [this] {
     adRunning_ = false;
     if (countdownEnded_) OnLose();
   };
-  AdUtility::Instance->DisplayRewarded(RewardType::SecondChance, nullptr, failed, [this] {
+  const bool requested = Ads::ShowRewarded(RewardType::SecondChance, nullptr, failed, [this] {
     adRunning_ = false;
     Exit(true);
   });
+  if (!requested) adRunning_ = false;
 }
 
 void SecondChanceUiController::OnLose() {

@@ -14,7 +14,7 @@
 #include "game/services/Features.h"
 #include "game/services/OptimizationManager.h"
 #include "game/services/SettingsManager.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/services/TapticVurn.h"
 #include "game/ui/LanguagePageCanvas.h"
 #include "game/ui/SettingsToggleButton.h"
@@ -26,7 +26,7 @@ namespace pruxa {
 
 namespace {
 void PlayButtonSound() {
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(AudioType::Button);
+  Audio::Play(AudioType::Button);
 }
 
 // Every opening replaces the button's listeners, so a reused screen keeps none of an earlier one.

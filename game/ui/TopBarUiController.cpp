@@ -10,7 +10,7 @@
 #include "game/economy/InventoryUtility.h"
 #include "game/gameplay/PetOfferManager.h"
 #include "game/modes/FashionLeagueManager.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/ui/LocalizationHelper.h"
 #include "game/ui/MagnetUIController.h"
 #include "game/ui/ProgressBarManager.h"
@@ -95,7 +95,7 @@ void TopBarUiController::OnTicketChangedTotal(int tickets) {
 void TopBarUiController::OnLevelFail() { ClearInGameResources(0); }
 
 void TopBarUiController::OnSettingsButton() {
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(AudioType::Button);
+  Audio::Play(AudioType::Button);
   if (auto* settings = UiLocator::GetUi<SettingsUiController>()) settings->Show();
 }
 

@@ -15,8 +15,9 @@
 #include "game/economy/IAPShopManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ItemSerializable.h"
+#include "game/services/Ads.h"
 #include "game/services/AdUtility.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/ui/IAPShopUiController.h"
 #include "game/ui/IntroManager.h"
 #include "game/ui/LocalizationHelper.h"
@@ -27,14 +28,6 @@
 namespace pruxa {
 
 namespace {
-
-void Play(AudioType type) {
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(type);
-}
-
-void Stop(AudioType type) {
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->StopSound(type);
-}
 
 RewardedDataStore* Queue() { return GameManager::Instance ? GameManager::Instance->rewardedDataStore.Get() : nullptr; }
 
@@ -74,8 +67,8 @@ void UnlockUiController::Show(ItemId shopItemId, Action onLevelSuccess, bool isB
   SetButtonInteractable(true);
   HideButtons();
   UiController::Show([this] { StartRoutine(ShowButtons()); });
-  Play(AudioType::RewardedLoop);
-  Play(AudioType::Rewarded);
+  Audio::Play(AudioType::RewardedLoop);
+  Audio::Play(AudioType::Rewarded);
   UiLocator::HideUi<TopBarUiController>();
   if (IntroManager* intro = IntroManager::Instance.Get()) intro->Hide(false);
 }
@@ -126,12 +119,10 @@ void UnlockUiController::OnClaim() {
   const ItemId rewarded = _isBonusOffer ? _bonusItemId : QueueHead();
   Params params;
   params.Set("item_id", engine::EnumName(rewarded));
-  Stop(AudioType::RewardedLoop);
-  Play(AudioType::Button);
-  AdUtility* ads = AdUtility::Instance.Get();
-  if (!ads) return;
+  Audio::Stop(AudioType::RewardedLoop);
+  Audio::Play(AudioType::Button);
   const auto again = [this] { SetButtonInteractable(true); };
-  ads->DisplayRewarded(
+  Ads::ShowRewarded(
       RewardType::UnlockedItem, [this] { SetButtonInteractable(false); }, again, again, again,
       [this, rewarded] { OnClaimSuccess(rewarded); }, params);
 }
@@ -174,8 +165,8 @@ void UnlockUiController::HandleDSSkin(ItemId rewardedItemId) {
 }
 
 void UnlockUiController::OnLose() {
-  Play(AudioType::Button);
-  Stop(AudioType::RewardedLoop);
+  Audio::Play(AudioType::Button);
+  Audio::Stop(AudioType::RewardedLoop);
   SetButtonInteractable(false);
   AdUtility::DisplayInterstitial();
   const ItemId rejected = QueueHead();

@@ -1,20 +1,12 @@
 #include "game/ui/VersionStamp.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Statics.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/Str.h"
 
 namespace pruxa {
 
 using engine::PlayerPrefs;
-
-namespace {
-engine::StaticReset reset([] {
-  VersionStamp::CURRENT_VERSION.clear();
-  VersionStamp::PREVIOUS_VERSION.clear();
-});
-}  // namespace
 
 void VersionStamp::Initialize() {
   RefreshVersion();

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Statics.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
@@ -17,6 +18,10 @@ class VersionStamp : public engine::Component {
   static constexpr const char* PREVIOUS_VERSION_PREF = "previous_version";
   static inline std::string CURRENT_VERSION;
   static inline std::string PREVIOUS_VERSION;
+  static inline engine::StaticReset resetVersions_{[] {
+    CURRENT_VERSION.clear();
+    PREVIOUS_VERSION.clear();
+  }};
 
   engine::Ref<engine::Text> CurrentVersionText;
   engine::Ref<engine::Text> PreviousVersionText;

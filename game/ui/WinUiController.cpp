@@ -13,9 +13,10 @@
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/Transaction.h"
 #include "game/core/TransactionEventUtility.h"
+#include "game/services/Ads.h"
 #include "game/services/AdUtility.h"
 #include "game/economy/InventoryManager.h"
-#include "game/services/SoundManager.h"
+#include "game/services/Audio.h"
 #include "game/ui/CollectableOfferUiController.h"
 #include "game/ui/JewelOfferUIController.h"
 #include "game/ui/ResultTextHelper.h"
@@ -26,14 +27,9 @@ namespace pruxa {
 
 namespace {
 
-void Play(AudioType type) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySound(type);
-}
-
 void StopWinSounds() {
-  if (!SoundManager::Instance) return;
   for (AudioType type : {AudioType::FashionWeek, AudioType::LevelWin, AudioType::PodiumClap})
-    SoundManager::Instance->StopSound(type);
+    Audio::Stop(type);
 }
 
 void Report(TransactionType type, int gems) {
@@ -61,7 +57,7 @@ void WinUiController::Show(Action onFinish, int mult, int gems, float currentPro
   if (ClaimButton) ClaimButton->gameObject()->SetActive(true);
   SetShown(MultiplierBar, true);
   SetShown(MagazineCover, false);
-  Play(AudioType::LevelWin);
+  Audio::Play(AudioType::LevelWin);
   if (ProgressFill) ProgressFill->SetFillAmount(currentProgression);
   if (PraiseText) PraiseText->SetText(ResultTextHelper::GetStyleText(mult));
   SetCompletePercentage(targetProgression);
@@ -174,7 +170,7 @@ void WinUiController::OnLoseIt() {
   if (!RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::INTERSTITIAL_BEFORE_LEVEL_COMPLETE_UI, false,
                                                            true))
     AdUtility::DisplayInterstitial();
-  Play(AudioType::Button);
+  Audio::Play(AudioType::Button);
   StopWinSounds();
   GemManager::AddGem(amount, 0);
   Report(TransactionType::ig_gem_lose_it, amount);
@@ -186,7 +182,7 @@ void WinUiController::OnClaim() {
   reading_ = false;
   if (MiniGame) MiniGame->IndicatorPause();
   SetButtonInteractable(false);
-  Play(AudioType::Button);
+  Audio::Play(AudioType::Button);
   StopWinSounds();
   auto start = [this] { SetButtonInteractable(false); };
   auto retry = [this] {
@@ -203,11 +199,7 @@ void WinUiController::OnClaim() {
     Report(TransactionType::level_end_mini_game, paid);
     finishTimer_ = 0.5f;
   };
-  if (!AdUtility::Instance) {
-    retry();
-    return;
-  }
-  AdUtility::Instance->DisplayRewarded(RewardType::LevelEndMiniGame, start, retry, retry, retry, success);
+  if (!Ads::ShowRewarded(RewardType::LevelEndMiniGame, start, retry, retry, retry, success)) retry();
 }
 
 void WinUiController::SetButtonInteractable(bool state) {
