@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/LevelRecords.h"
 #include "game/core/ChestDataStore.h"
@@ -147,6 +148,9 @@ class GameManager : public VurnGameManager {
   bool isLevelStarted_ = false;
   engine::Ref<InventoryManager> inventoryManager_;
   LevelCompleteContext completeContext_;
+
+ private:
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa
