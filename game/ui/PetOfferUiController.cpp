@@ -103,10 +103,12 @@ void PetOfferUiController::OnUnlockAd(ItemSerializable* pet) {
   const Params params = InventoryUtility::GetItemSerializableParams(*pet, -1);
   AdUtility* ads = AdUtility::Instance.Get();
   if (!ads) return;
-  const auto again = [this] { SetButtonInteractable(true); };
+  const engine::Ref<PetOfferUiController> self = this;
+  const auto again = [this, self] { if (self) SetButtonInteractable(true); };
   ads->DisplayRewarded(
-      RewardType::PetOffer, [this] { SetButtonInteractable(false); }, again, again, again,
-      [this, pet] {
+      RewardType::PetOffer, [this, self] { if (self) SetButtonInteractable(false); }, again, again, again,
+      [this, self, pet] {
+        if (!self) return;  // the screen went away while the ad ran
         Cost& cost = pet->GetCost();
         cost.IncrementAddCount();
         SendEvents(EventUtility::ConvertEventName(EventName::PET_WATCHED_REWARDED_OFFER));

@@ -64,11 +64,14 @@ void SecondChanceUiController::OnContinue() {
   PlayButton();
   if (!AdUtility::Instance) return;
   adRunning_ = true;
-  auto failed = [this] {
+  const engine::Ref<SecondChanceUiController> self = this;
+  auto failed = [this, self] {
+    if (!self) return;  // the screen went away while the ad ran
     adRunning_ = false;
     if (countdownEnded_) OnLose();
   };
-  AdUtility::Instance->DisplayRewarded(RewardType::SecondChance, nullptr, failed, [this] {
+  AdUtility::Instance->DisplayRewarded(RewardType::SecondChance, nullptr, failed, [this, self] {
+    if (!self) return;  // the screen went away while the ad ran
     adRunning_ = false;
     Exit(true);
   });
