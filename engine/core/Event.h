@@ -19,13 +19,14 @@ struct Subscription {
 
 // Synchronous multicast event. A raise walks the handler list as it was when the raise began: a handler added
 // meanwhile waits for the next raise, one removed before its turn is skipped. An exception in a handler ends
-// the raise and reaches the raiser.
+// the raise and reaches the raiser. A copy is a new event with no handlers, so a cloned component never shares
+// or duplicates its source's subscribers, and assigning one event to another keeps the target's own handlers.
 template <class... A>
 class Event {
  public:
   Event() = default;
-  Event(const Event&) = delete;
-  Event& operator=(const Event&) = delete;
+  Event(const Event&) {}
+  Event& operator=(const Event&) { return *this; }
   virtual ~Event() = default;
 
   Subscription Add(std::function<void(A...)> fn) {
@@ -38,7 +39,7 @@ class Event {
 
   // Member handler. When the owner is an engine Object its handler drops once the owner is gone.
   template <class T>
-  void Add(T* obj, void (T::*m)(A...)) {
+  Subscription Add(T* obj, void (T::*m)(A...)) {
     auto e = std::make_shared<Entry>();
     e->id = NextId();
     e->owner = obj;
@@ -49,6 +50,7 @@ class Event {
     }
     e->fn = [obj, m](A... args) { (obj->*m)(std::forward<A>(args)...); };
     entries_.push_back(e);
+    return Subscription{e->id};
   }
 
   // Drops the latest matching handler.
@@ -88,6 +90,11 @@ class Event {
   void operator()(A... args) { Raise(args...); }
 
   size_t Count() const { return entries_.size(); }
+  // Expires with the event, so a holder of a Subscription can tell whether removing it is still safe.
+  std::weak_ptr<void> Lifetime() {
+    if (!lifetime_) lifetime_ = std::make_shared<char>();
+    return lifetime_;
+  }
   void Clear() {
     for (auto& e : entries_) e->alive = false;
     entries_.clear();
@@ -116,6 +123,7 @@ class Event {
   }
 
   std::vector<std::shared_ptr<Entry>> entries_;
+  std::shared_ptr<void> lifetime_;  // made on first Lifetime(); a copy starts without one
 };
 
 // An event that lives in static storage: cleared by Statics::ResetAll between tests.

@@ -136,18 +136,17 @@ void App::Start() {
 }
 
 void App::OnEnable() {
+  // Never removed: the loader's reports reach the app for the whole run.
   QuilmCore::onInitialized.Add(this, &App::OnInitialized);
   QuilmCore::onOpen.Add(this, &App::OnOpen);
   QuilmCore::onRemoteConfigLoaded.Add(this, &App::OnRemoteConfigLoaded);
-  VurnGameManager::OnLevelStart.Add(this, &App::OnLevelStart);
-  VurnGameManager::OnLevelFail.Add(this, &App::OnLevelFail);
-  VurnGameManager::OnLevelComplete.Add(this, &App::OnLevelComplete);
+  subscriptions_.Add(VurnGameManager::OnLevelStart, this, &App::OnLevelStart);
+  subscriptions_.Add(VurnGameManager::OnLevelFail, this, &App::OnLevelFail);
+  subscriptions_.Add(VurnGameManager::OnLevelComplete, this, &App::OnLevelComplete);
 }
 
 void App::OnDisable() {
-  VurnGameManager::OnLevelStart.Remove(this, &App::OnLevelStart);
-  VurnGameManager::OnLevelFail.Remove(this, &App::OnLevelFail);
-  VurnGameManager::OnLevelComplete.Remove(this, &App::OnLevelComplete);
+  subscriptions_.Clear();
 }
 
 void App::OnInitialized() { Log::Info("Quilm Initialized"); }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/CrashReporter.h"
 
@@ -43,6 +44,7 @@ class App : public engine::Component {
   VurnGameManager* LevelManager();
 
   engine::Ref<VurnGameManager> vurnGameManager_;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

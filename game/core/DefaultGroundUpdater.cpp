@@ -15,11 +15,11 @@ void DefaultGroundUpdater::Awake() {
   for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(true)) renderers_.emplace_back(r);
 }
 
-void DefaultGroundUpdater::OnEnable() { GameManager::OnLevelInitialized.Add(this, &DefaultGroundUpdater::UpdateGround); }
-
-void DefaultGroundUpdater::OnDisable() {
-  GameManager::OnLevelInitialized.Remove(this, &DefaultGroundUpdater::UpdateGround);
+void DefaultGroundUpdater::OnEnable() {
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &DefaultGroundUpdater::UpdateGround);
 }
+
+void DefaultGroundUpdater::OnDisable() { subscriptions_.Clear(); }
 
 void DefaultGroundUpdater::UpdateGround() {
   MapManager* map = MapManager::Instance.Get();

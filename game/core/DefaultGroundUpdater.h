@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ class DefaultGroundUpdater : public engine::Component {
 
  private:
   std::vector<engine::Ref<engine::MeshRenderer>> renderers_;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

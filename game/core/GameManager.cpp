@@ -106,8 +106,8 @@ void GameManager::Awake() {
   ClaimInstance(this, Instance);
 }
 
-void GameManager::OnEnable() { SettingsManager::MusicIsChanged.Add(this, &GameManager::MusicUpdater); }
-void GameManager::OnDisable() { SettingsManager::MusicIsChanged.Remove(this, &GameManager::MusicUpdater); }
+void GameManager::OnEnable() { subscriptions_.Add(SettingsManager::MusicIsChanged, this, &GameManager::MusicUpdater); }
+void GameManager::OnDisable() { subscriptions_.Clear(); }
 
 void GameManager::Start() {
   Step("SettingsManager.InitializeValue");

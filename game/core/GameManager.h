@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/LevelRecords.h"
 #include "game/core/ChestDataStore.h"
@@ -153,6 +154,7 @@ class GameManager : public VurnGameManager {
   // The level-end screens; reads the level kind and data stores here.
   std::unique_ptr<LevelEndChain> chain_;
   friend class LevelEndChain;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -16,15 +16,13 @@ void KeyManager::Awake() {
 }
 
 void KeyManager::OnEnable() {
-  VurnGameManager::OnLevelStart.Add(this, &KeyManager::InitializeKeys);
-  VurnGameManager::OnLevelComplete.Add(this, &KeyManager::SaveKeyAmount);
-  VurnGameManager::OnLevelFail.Add(this, &KeyManager::ResetLevelKeyAmount);
+  subscriptions_.Add(VurnGameManager::OnLevelStart, this, &KeyManager::InitializeKeys);
+  subscriptions_.Add(VurnGameManager::OnLevelComplete, this, &KeyManager::SaveKeyAmount);
+  subscriptions_.Add(VurnGameManager::OnLevelFail, this, &KeyManager::ResetLevelKeyAmount);
 }
 
 void KeyManager::OnDisable() {
-  VurnGameManager::OnLevelStart.Remove(this, &KeyManager::InitializeKeys);
-  VurnGameManager::OnLevelComplete.Remove(this, &KeyManager::SaveKeyAmount);
-  VurnGameManager::OnLevelFail.Remove(this, &KeyManager::ResetLevelKeyAmount);
+  subscriptions_.Clear();
 }
 
 void KeyManager::OnKeyCollected() {

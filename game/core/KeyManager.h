@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace pruxa {
@@ -38,6 +39,7 @@ class KeyManager : public engine::Component {
   int collectedKeyCount_ = 0;
   int inLevelKeyCount_ = 0;
   bool keyExists_ = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -6,8 +6,10 @@
 
 namespace pruxa {
 
-void LevelStartTrigger::OnEnable() { GameManager::OnLevelStarted.Add(this, &LevelStartTrigger::OnLevelStart); }
-void LevelStartTrigger::OnDisable() { GameManager::OnLevelStarted.Remove(this, &LevelStartTrigger::OnLevelStart); }
+void LevelStartTrigger::OnEnable() {
+  subscriptions_.Add(GameManager::OnLevelStarted, this, &LevelStartTrigger::OnLevelStart);
+}
+void LevelStartTrigger::OnDisable() { subscriptions_.Clear(); }
 
 void LevelStartTrigger::OnLevelStart() {
   for (const auto& action : TriggerEvent)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace pruxa {
@@ -19,6 +20,9 @@ class LevelStartTrigger : public engine::Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

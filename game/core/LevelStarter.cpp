@@ -19,8 +19,8 @@ void LevelStarter::TriggerLevelStart() {
   if (GameManager::Instance) GameManager::Instance->StartLevel();
 }
 
-void LevelStarter::OnEnable() { GameManager::OnLevelInitialized.Add(this, &LevelStarter::CheckInput); }
-void LevelStarter::OnDisable() { GameManager::OnLevelInitialized.Remove(this, &LevelStarter::CheckInput); }
+void LevelStarter::OnEnable() { subscriptions_.Add(GameManager::OnLevelInitialized, this, &LevelStarter::CheckInput); }
+void LevelStarter::OnDisable() { subscriptions_.Clear(); }
 
 void LevelStarter::Update() {
   if (!checkInput || !engine::Input::GetMouseButtonDown(0)) return;

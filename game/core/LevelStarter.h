@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -26,6 +27,7 @@ class LevelStarter : public engine::Component {
 
  private:
   std::vector<engine::RaycastResult> uiHits_;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -11,6 +11,7 @@ namespace pruxa {
 void QuilmUI::Start() {
   engine::Application::SetTargetFrameRate(60);
   if (engine::GameObject* loader = Loader.Get()) loader->SetActive(true);
+  // Never removed: the loader screen listens once, for the whole run.
   QuilmCore::onInitialized.Add(this, &QuilmUI::OnInitialized);
   QuilmCore::onOpen.Add(this, &QuilmUI::OnOpen);
   QuilmCore::onRemoteConfigLoaded.Add(this, &QuilmUI::OnRemoteConfigLoaded);

@@ -13,15 +13,13 @@ void TicketManager::Awake() {
 }
 
 void TicketManager::OnEnable() {
-  VurnGameManager::OnLevelStart.Add(this, &TicketManager::ResetTicket);
-  VurnGameManager::OnLevelComplete.Add(this, &TicketManager::SaveTicketAmount);
-  VurnGameManager::OnLevelFail.Add(this, &TicketManager::ResetTicket);
+  subscriptions_.Add(VurnGameManager::OnLevelStart, this, &TicketManager::ResetTicket);
+  subscriptions_.Add(VurnGameManager::OnLevelComplete, this, &TicketManager::SaveTicketAmount);
+  subscriptions_.Add(VurnGameManager::OnLevelFail, this, &TicketManager::ResetTicket);
 }
 
 void TicketManager::OnDisable() {
-  VurnGameManager::OnLevelStart.Remove(this, &TicketManager::ResetTicket);
-  VurnGameManager::OnLevelComplete.Remove(this, &TicketManager::SaveTicketAmount);
-  VurnGameManager::OnLevelFail.Remove(this, &TicketManager::ResetTicket);
+  subscriptions_.Clear();
 }
 
 void TicketManager::OnTicketCollected(int count) {

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/SavedWallet.h"
 
@@ -39,6 +40,7 @@ class TicketManager : public engine::Component {
   SavedWallet tickets_{TicketPrefName, OnTicketChanged};
   int ticketCache_ = 0;
   bool ticketExists_ = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -18,13 +18,12 @@ namespace pruxa {
 void CollectableOfferManager::Awake() { ClaimInstance(this, Instance); }
 
 void CollectableOfferManager::OnEnable() {
-  GameManager::OnLevelInitialized.Add(this, &CollectableOfferManager::ResetItemCollected);
-  VurnGameManager::OnLevelFail.Add(this, &CollectableOfferManager::ResetItemCollected);
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &CollectableOfferManager::ResetItemCollected);
+  subscriptions_.Add(VurnGameManager::OnLevelFail, this, &CollectableOfferManager::ResetItemCollected);
 }
 
 void CollectableOfferManager::OnDisable() {
-  GameManager::OnLevelInitialized.Remove(this, &CollectableOfferManager::ResetItemCollected);
-  VurnGameManager::OnLevelFail.Remove(this, &CollectableOfferManager::ResetItemCollected);
+  subscriptions_.Clear();
 }
 
 void CollectableOfferManager::Initialize() {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/InventoryIds.h"
 #include "game/economy/OfferItemQueue.h"
@@ -45,6 +46,7 @@ class CollectableOfferManager : public engine::Component {
 
  private:
   bool isJewelOfferActive_ = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

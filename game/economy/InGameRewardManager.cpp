@@ -21,13 +21,12 @@ namespace pruxa {
 void InGameRewardManager::Awake() { ClaimInstance(this, Instance); }
 
 void InGameRewardManager::OnEnable() {
-  GameManager::OnLevelInitialized.Add(this, &InGameRewardManager::ResetItemCollected);
-  VurnGameManager::OnLevelFail.Add(this, &InGameRewardManager::ResetItemCollected);
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &InGameRewardManager::ResetItemCollected);
+  subscriptions_.Add(VurnGameManager::OnLevelFail, this, &InGameRewardManager::ResetItemCollected);
 }
 
 void InGameRewardManager::OnDisable() {
-  GameManager::OnLevelInitialized.Remove(this, &InGameRewardManager::ResetItemCollected);
-  VurnGameManager::OnLevelFail.Remove(this, &InGameRewardManager::ResetItemCollected);
+  subscriptions_.Clear();
 }
 
 void InGameRewardManager::Initialize() {

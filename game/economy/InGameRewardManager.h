@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/InventoryIds.h"
 #include "game/economy/OfferItemQueue.h"
@@ -56,6 +57,7 @@ class InGameRewardManager : public engine::Component {
   bool shouldOfferHeel_ = false;
   ItemId currentPet_ = ItemId::DefaultPet;
   ItemId currentHeel_ = ItemId::EMPTY;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

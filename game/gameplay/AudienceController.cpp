@@ -12,10 +12,10 @@ void AudienceController::Start() {
   if (animator_) animator_->SetBool("Standing", StandOnAwake);
 }
 
-void AudienceController::OnEnable() { BonusFinisher::BonusFinished.Add(this, &AudienceController::ApplauseDelayed); }
-void AudienceController::OnDisable() {
-  BonusFinisher::BonusFinished.Remove(this, &AudienceController::ApplauseDelayed);
+void AudienceController::OnEnable() {
+  subscriptions_.Add(BonusFinisher::BonusFinished, this, &AudienceController::ApplauseDelayed);
 }
+void AudienceController::OnDisable() { subscriptions_.Clear(); }
 
 void AudienceController::ApplauseDelayed() {
   engine::Tweens::DelayedCall(kApplauseDelay, [this] { TriggerApplause(); }).SetTarget(*this);

@@ -2,6 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace pruxa {
@@ -24,6 +25,7 @@ class AudienceController : public engine::Component {
  private:
   engine::Ref<engine::Animator> animator_;
   bool isApplauding_ = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -23,23 +23,17 @@ void CameraConfigController::Awake() {
 
 void CameraConfigController::OnEnable() {
   if (Instance.Get() != this) return;
-  GameManager::OnLevelInitialized.Add(this, &CameraConfigController::SetStartConfig);
-  GameManager::OnCheckpoint.Add(this, &CameraConfigController::SetCheckpoint);
-  VurnGameManager::OnLevelStart.Add(this, &CameraConfigController::SetGameplayConfig);
-  VurnGameManager::OnLevelFail.Add(this, &CameraConfigController::SetFailConfig);
-  VurnGameManager::OnLevelComplete.Add(this, &CameraConfigController::SetWinConfig);
-  BonusFinisher::BonusFinished.Add(this, &CameraConfigController::SetPodiumConfig);
-  LevelStarter::TurnStarted.Add(this, &CameraConfigController::SetupNewIntroStart);
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &CameraConfigController::SetStartConfig);
+  subscriptions_.Add(GameManager::OnCheckpoint, this, &CameraConfigController::SetCheckpoint);
+  subscriptions_.Add(VurnGameManager::OnLevelStart, this, &CameraConfigController::SetGameplayConfig);
+  subscriptions_.Add(VurnGameManager::OnLevelFail, this, &CameraConfigController::SetFailConfig);
+  subscriptions_.Add(VurnGameManager::OnLevelComplete, this, &CameraConfigController::SetWinConfig);
+  subscriptions_.Add(BonusFinisher::BonusFinished, this, &CameraConfigController::SetPodiumConfig);
+  subscriptions_.Add(LevelStarter::TurnStarted, this, &CameraConfigController::SetupNewIntroStart);
 }
 
 void CameraConfigController::OnDisable() {
-  GameManager::OnLevelInitialized.Remove(this, &CameraConfigController::SetStartConfig);
-  GameManager::OnCheckpoint.Remove(this, &CameraConfigController::SetCheckpoint);
-  VurnGameManager::OnLevelStart.Remove(this, &CameraConfigController::SetGameplayConfig);
-  VurnGameManager::OnLevelFail.Remove(this, &CameraConfigController::SetFailConfig);
-  VurnGameManager::OnLevelComplete.Remove(this, &CameraConfigController::SetWinConfig);
-  BonusFinisher::BonusFinished.Remove(this, &CameraConfigController::SetPodiumConfig);
-  LevelStarter::TurnStarted.Remove(this, &CameraConfigController::SetupNewIntroStart);
+  subscriptions_.Clear();
 }
 
 void CameraConfigController::Apply(const engine::Ref<NewCameraConfig>& config) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -44,6 +45,7 @@ class CameraConfigController : public engine::Component {
   engine::Ref<SimpleCameraController> cameraController_;
   bool checkpoint_ = false;
   bool isFirstSession_ = true;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

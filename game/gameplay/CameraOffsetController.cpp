@@ -20,13 +20,12 @@ constexpr void (CameraOffsetController::*kOnHeight)(int) = &CameraOffsetControll
 void CameraOffsetController::Start() { InitializeCameraConf(); }
 
 void CameraOffsetController::OnEnable() {
-  GameManager::OnLevelInitialized.Add(this, &CameraOffsetController::ResetFOV);
-  CharacterManager::onBodyChange.Add(this, &CameraOffsetController::ResetFOV);
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &CameraOffsetController::ResetFOV);
+  subscriptions_.Add(CharacterManager::onBodyChange, this, &CameraOffsetController::ResetFOV);
 }
 
 void CameraOffsetController::OnDisable() {
-  GameManager::OnLevelInitialized.Remove(this, &CameraOffsetController::ResetFOV);
-  CharacterManager::onBodyChange.Remove(this, &CameraOffsetController::ResetFOV);
+  subscriptions_.Clear();
 }
 
 void CameraOffsetController::InitializeCameraConf() {
@@ -60,6 +59,7 @@ void CameraOffsetController::SetFov(float fov) {
 }
 
 void CameraOffsetController::ResetFOV() {
+  // Follows the camera's character from level to level: moved here, not paired with enable.
   if (HeelController* old = heelController_.Get()) old->OnHeightChanged.Remove(this, kOnHeight);
   engine::GameObject* character = CurrentCameraCharacter();
   heelController_ = character ? character->GetComponent<HeelController>() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
@@ -47,6 +48,7 @@ class CameraOffsetController : public engine::Component {
   engine::Vector3 defaultOffset_;
   float defaultFov_ = 60.0f;
   engine::Tween fovTween_;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

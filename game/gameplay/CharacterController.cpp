@@ -26,28 +26,6 @@ using engine::RaycastHit;
 using engine::Vector3;
 
 // Events are not copied: a copy starts without listeners.
-CharacterController::CharacterController(const CharacterController& o)
-    : engine::Component(o),
-      ForwardCacheSpeed(o.ForwardCacheSpeed),
-      IsActive(o.IsActive),
-      StepEnabled(o.StepEnabled),
-      SnapSpeed(o.SnapSpeed),
-      ForwardSpeed(o.ForwardSpeed),
-      MaxStepHeight(o.MaxStepHeight),
-      ModelHeight(o.ModelHeight),
-      RotationSpeed(o.RotationSpeed),
-      UseBounds(o.UseBounds),
-      DisableRotation(o.DisableRotation),
-      Bounds(o.Bounds),
-      SpineRotate(o.SpineRotate),
-      BellyRotateMultiplier(o.BellyRotateMultiplier),
-      KissParticle(o.KissParticle),
-      PetParent(o.PetParent),
-      stepLayer_(o.stepLayer_),
-      overpassLayer_(o.overpassLayer_),
-      movementBuffer_(o.movementBuffer_),
-      rotationBuffer_(o.rotationBuffer_) {}
-
 void CharacterController::Awake() {
   rigidbody_ = GetComponent<engine::Rigidbody>();
   rigBuilder_ = GetComponent<engine::RigBuilder>();
@@ -56,13 +34,12 @@ void CharacterController::Awake() {
 }
 
 void CharacterController::OnEnable() {
-  GameManager::OnLevelEnded.Add(this, &CharacterController::SetActiveFalse);
-  VurnGameManager::OnLevelStart.Add(this, &CharacterController::StartCharacterControl);
+  subscriptions_.Add(GameManager::OnLevelEnded, this, &CharacterController::SetActiveFalse);
+  subscriptions_.Add(VurnGameManager::OnLevelStart, this, &CharacterController::StartCharacterControl);
 }
 
 void CharacterController::OnDisable() {
-  GameManager::OnLevelEnded.Remove(this, &CharacterController::SetActiveFalse);
-  VurnGameManager::OnLevelStart.Remove(this, &CharacterController::StartCharacterControl);
+  subscriptions_.Clear();
 }
 
 Vector3 CharacterController::Position() const { return rigidbody_ ? rigidbody_->Position() : transform()->Position(); }

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/LayerMask.h"
 #include "engine/math/Quaternion.h"
@@ -26,7 +27,6 @@ class CharacterController : public engine::Component {
   static inline engine::StaticEvent<> ForwardSpeedUpdateComplete;
 
   CharacterController() = default;
-  CharacterController(const CharacterController& o);
 
   engine::Event<int, float> OnStepped;  // whole units climbed, the body's new height
   engine::Event<> OnStepFailed;
@@ -89,6 +89,7 @@ class CharacterController : public engine::Component {
   engine::Vector3 movementBuffer_;
   engine::Quaternion rotationBuffer_ = engine::Quaternion::Identity();
   bool newHeightCalculationEnabled_ = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

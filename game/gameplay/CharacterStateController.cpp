@@ -21,14 +21,6 @@
 namespace pruxa {
 
 // Events are not copied: a copy starts without listeners.
-CharacterStateController::CharacterStateController(const CharacterStateController& o)
-    : engine::Component(o),
-      NewIntroRotation(o.NewIntroRotation),
-      WoohooSoundBool(o.WoohooSoundBool),
-      FailYLevel(o.FailYLevel),
-      isMale_(o.isMale_),
-      inputModule_(o.inputModule_) {}
-
 void CharacterStateController::Awake() { animator_ = GetComponent<engine::Animator>(); }
 
 void CharacterStateController::Start() {
@@ -36,17 +28,14 @@ void CharacterStateController::Start() {
 }
 
 void CharacterStateController::OnEnable() {
-  LevelStarter::TurnStarted.Add(this, &CharacterStateController::TriggerTurn);
-  VurnGameManager::OnLevelStart.Add(this, &CharacterStateController::StartStateController);
-  VurnGameManager::OnLevelComplete.Add(this, &CharacterStateController::SetWinState);
-  VurnGameManager::OnLevelFail.Add(this, &CharacterStateController::SetFailState);
+  subscriptions_.Add(LevelStarter::TurnStarted, this, &CharacterStateController::TriggerTurn);
+  subscriptions_.Add(VurnGameManager::OnLevelStart, this, &CharacterStateController::StartStateController);
+  subscriptions_.Add(VurnGameManager::OnLevelComplete, this, &CharacterStateController::SetWinState);
+  subscriptions_.Add(VurnGameManager::OnLevelFail, this, &CharacterStateController::SetFailState);
 }
 
 void CharacterStateController::OnDisable() {
-  LevelStarter::TurnStarted.Remove(this, &CharacterStateController::TriggerTurn);
-  VurnGameManager::OnLevelStart.Remove(this, &CharacterStateController::StartStateController);
-  VurnGameManager::OnLevelComplete.Remove(this, &CharacterStateController::SetWinState);
-  VurnGameManager::OnLevelFail.Remove(this, &CharacterStateController::SetFailState);
+  subscriptions_.Clear();
 }
 
 void CharacterStateController::SetState(States state) {

@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/anim/Animator.h"
@@ -25,7 +26,6 @@ class CharacterStateController : public engine::Component {
   static constexpr const char* kRandomNumber = "RandomNumber";
 
   CharacterStateController() = default;
-  CharacterStateController(const CharacterStateController& o);
 
   engine::Event<States> OnStateChanged;
 
@@ -67,6 +67,7 @@ class CharacterStateController : public engine::Component {
   engine::Ref<engine::Animator> animator_;
   engine::Ref<InputModule> inputModule_;
   States currentState_ = States::None;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

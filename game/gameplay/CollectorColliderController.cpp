@@ -8,15 +8,14 @@ void CollectorColliderController::OnEnable() {
   heelController_ = GetComponentInParent<pruxa::HeelController>(true);
   splitController_ = GetComponentInParent<SplitController>(true);
   if (splitController_) {
-    splitController_->OnSplit.Add(this, &CollectorColliderController::ScaleColliderSplit);
-    splitController_->OnUnsplit.Add(this, &CollectorColliderController::ScaleColliderNormal);
+    subscriptions_.Add(splitController_->OnSplit, this, &CollectorColliderController::ScaleColliderSplit);
+    subscriptions_.Add(splitController_->OnUnsplit, this, &CollectorColliderController::ScaleColliderNormal);
   }
 }
 
 void CollectorColliderController::OnDisable() {
   if (!splitController_) return;
-  splitController_->OnSplit.Remove(this, &CollectorColliderController::ScaleColliderSplit);
-  splitController_->OnUnsplit.Remove(this, &CollectorColliderController::ScaleColliderNormal);
+  subscriptions_.Clear();
 }
 
 int CollectorColliderController::HeelHeight() const {

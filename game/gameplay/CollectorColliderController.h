@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
@@ -37,6 +38,7 @@ class CollectorColliderController : public engine::Component {
   engine::Ref<pruxa::HeelController> heelController_;
   engine::Ref<SplitController> splitController_;
   bool usingZiplineColliders_ = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

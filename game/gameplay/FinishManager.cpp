@@ -29,8 +29,10 @@ void FinishManager::Awake() {
   NewPodiumEnabled = RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::NEW_PODIUM_ENABLED, false, true);
 }
 
-void FinishManager::OnEnable() { GameManager::OnLevelInitialized.Add(this, &FinishManager::ResetMultiplier); }
-void FinishManager::OnDisable() { GameManager::OnLevelInitialized.Remove(this, &FinishManager::ResetMultiplier); }
+void FinishManager::OnEnable() {
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &FinishManager::ResetMultiplier);
+}
+void FinishManager::OnDisable() { subscriptions_.Clear(); }
 
 void FinishManager::UpdateMultiplier(int multiplier) {
   GameManager* game = GameManager::Instance.Get();

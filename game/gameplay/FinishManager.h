@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace pruxa {
@@ -29,6 +30,7 @@ class FinishManager : public engine::Component {
 
  private:
   int multiplier_ = 1;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

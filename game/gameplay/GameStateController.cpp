@@ -19,19 +19,19 @@ void GameStateController::Awake() {
 }
 
 void GameStateController::OnEnable() {
-  VurnGameManager::OnLevelStart.Add(this, &GameStateController::ListenCharacter);
-  GameManager::OnLevelEnded.Add(this, &GameStateController::RemoveCharacter);
+  subscriptions_.Add(VurnGameManager::OnLevelStart, this, &GameStateController::ListenCharacter);
+  subscriptions_.Add(GameManager::OnLevelEnded, this, &GameStateController::RemoveCharacter);
 }
 
 void GameStateController::OnDisable() {
-  VurnGameManager::OnLevelStart.Remove(this, &GameStateController::ListenCharacter);
-  GameManager::OnLevelEnded.Remove(this, &GameStateController::RemoveCharacter);
+  subscriptions_.Clear();
 }
 
 void GameStateController::ListenCharacter() {
   engine::Log::Info("Listening Fail");
   CharacterManager* characters = CharacterManager::Instance.Get();
   listenedController_ = characters ? characters->CurrentCharacter() : nullptr;
+  // Removed in RemoveCharacter or swapped in SwitchFailToWin, with the level, not with the component.
   if (listenedController_) listenedController_->OnStepFailed.Add(this, &GameStateController::FailGame);
 }
 

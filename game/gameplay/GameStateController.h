@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/CharacterController.h"
 
@@ -29,6 +30,7 @@ class GameStateController : public engine::Component {
  private:
   engine::Ref<CharacterController> listenedController_;
   bool isListeningWin_ = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -12,13 +12,12 @@ void HeelBreaker::Awake() {
 }
 
 void HeelBreaker::OnEnable() {
-  if (characterController_) characterController_->OnStepped.Add(this, &HeelBreaker::CheckHeel);
-  if (heelController_) heelController_->OnHeightChanged.Add(this, &HeelBreaker::SetMaxStepHeight);
+  if (characterController_) subscriptions_.Add(characterController_->OnStepped, this, &HeelBreaker::CheckHeel);
+  if (heelController_) subscriptions_.Add(heelController_->OnHeightChanged, this, &HeelBreaker::SetMaxStepHeight);
 }
 
 void HeelBreaker::OnDisable() {
-  if (characterController_) characterController_->OnStepped.Remove(this, &HeelBreaker::CheckHeel);
-  if (heelController_) heelController_->OnHeightChanged.Remove(this, &HeelBreaker::SetMaxStepHeight);
+  subscriptions_.Clear();
 }
 
 void HeelBreaker::CheckHeel(int stepAmount, float) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/CharacterController.h"
 #include "game/gameplay/HeelController.h"
@@ -22,6 +23,7 @@ class HeelBreaker : public engine::Component {
  private:
   engine::Ref<CharacterController> characterController_;
   engine::Ref<HeelController> heelController_;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

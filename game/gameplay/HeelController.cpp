@@ -6,9 +6,6 @@
 namespace pruxa {
 
 // Events are not copied: a copy starts without listeners.
-HeelController::HeelController(const HeelController& o)
-    : engine::Component(o), CollectCounter(o.CollectCounter), LoseCounter(o.LoseCounter), Height(o.Height) {}
-
 void HeelController::AddHeight(int amount) {
   Height += amount;
   OnHeightAdded.Raise(amount);

@@ -11,7 +11,6 @@ class HeelController : public engine::Component {
   ENGINE_TYPE(HeelController)
  public:
   HeelController() = default;
-  HeelController(const HeelController& o);
 
   engine::Event<int> OnHeightChanged;
   engine::Event<int> OnHeightAdded;

@@ -113,23 +113,15 @@ void HeelEffectController::Update() { UpdateFeetOpening(); }
 
 void HeelEffectController::OnEnable() {
   if (heel_) {
-    heel_->OnHeightAdded.Add(this, &HeelEffectController::ExtendHeels);
-    heel_->OnCheckpointHeightAdded.Add(this, &HeelEffectController::ExtendHeelsInstant);
-    heel_->OnHeightRemoved.Add(this, &HeelEffectController::BreakHeels);
-    heel_->OnHeightChanged.Add(this, &HeelEffectController::UpdateFeetOpening);
+    subscriptions_.Add(heel_->OnHeightAdded, this, &HeelEffectController::ExtendHeels);
+    subscriptions_.Add(heel_->OnCheckpointHeightAdded, this, &HeelEffectController::ExtendHeelsInstant);
+    subscriptions_.Add(heel_->OnHeightRemoved, this, &HeelEffectController::BreakHeels);
+    subscriptions_.Add(heel_->OnHeightChanged, this, &HeelEffectController::UpdateFeetOpening);
   }
-  BonusFinisher::BonusFinished.Add(this, &HeelEffectController::ResetFeetOpening);
+  subscriptions_.Add(BonusFinisher::BonusFinished, this, &HeelEffectController::ResetFeetOpening);
 }
 
-void HeelEffectController::OnDisable() {
-  if (heel_) {
-    heel_->OnHeightAdded.Remove(this, &HeelEffectController::ExtendHeels);
-    heel_->OnCheckpointHeightAdded.Remove(this, &HeelEffectController::ExtendHeelsInstant);
-    heel_->OnHeightRemoved.Remove(this, &HeelEffectController::BreakHeels);
-    heel_->OnHeightChanged.Remove(this, &HeelEffectController::UpdateFeetOpening);
-  }
-  BonusFinisher::BonusFinished.Remove(this, &HeelEffectController::ResetFeetOpening);
-}
+void HeelEffectController::OnDisable() { subscriptions_.Clear(); }
 
 void HeelEffectController::ExtendHeels(int extendAmount) {
   for (int i = 0; i < extendAmount; ++i)

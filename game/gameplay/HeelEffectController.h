@@ -5,6 +5,7 @@
 #include "engine/anim/Rig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -80,6 +81,7 @@ class HeelEffectController : public engine::Component {
   ItemId itemId_ = ItemId::EMPTY;
   ItemType pageId_ = ItemType::HEELS;
   float ikWeight_ = 0;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -22,13 +22,10 @@ void HeelParticleController::SetHeelParticlesRemote() {
 
 void HeelParticleController::OnEnable() {
   if (checkParticles_ && heelController_)
-    heelController_->OnHeightChanged.Add(this, &HeelParticleController::UpdateParticlesPosition);
+    subscriptions_.Add(heelController_->OnHeightChanged, this, &HeelParticleController::UpdateParticlesPosition);
 }
 
-void HeelParticleController::OnDisable() {
-  if (checkParticles_ && heelController_)
-    heelController_->OnHeightChanged.Remove(this, &HeelParticleController::UpdateParticlesPosition);
-}
+void HeelParticleController::OnDisable() { subscriptions_.Clear(); }
 
 void HeelParticleController::UpdateParticlesPosition(int) {
   const float y = heelController_ ? -static_cast<float>(heelController_->Height) * ModelScaleNormalizer : 0.0f;

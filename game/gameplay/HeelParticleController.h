@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/HeelController.h"
@@ -28,6 +29,7 @@ class HeelParticleController : public engine::Component {
  private:
   engine::Ref<HeelController> heelController_;
   bool checkParticles_ = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

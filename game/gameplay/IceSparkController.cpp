@@ -19,15 +19,13 @@ const Vector3 kTrailOffsets[4] = {{0, 0, -0.9f}, {-0.3f, 0, 0.05f}, {-0.1f, 0, -
 }  // namespace
 
 void IceSparkController::OnEnable() {
-  IceWalkBehavior::OnFail.Add(this, &IceSparkController::ResetGround);
-  IceWalkBehavior::OnExit.Add(this, &IceSparkController::ResetGround);
-  IceWalkBehavior::OnSpeedIncrease.Add(this, &IceSparkController::ActivateWind);
+  subscriptions_.Add(IceWalkBehavior::OnFail, this, &IceSparkController::ResetGround);
+  subscriptions_.Add(IceWalkBehavior::OnExit, this, &IceSparkController::ResetGround);
+  subscriptions_.Add(IceWalkBehavior::OnSpeedIncrease, this, &IceSparkController::ActivateWind);
 }
 
 void IceSparkController::OnDisable() {
-  IceWalkBehavior::OnFail.Remove(this, &IceSparkController::ResetGround);
-  IceWalkBehavior::OnExit.Remove(this, &IceSparkController::ResetGround);
-  IceWalkBehavior::OnSpeedIncrease.Remove(this, &IceSparkController::ActivateWind);
+  subscriptions_.Clear();
 }
 
 void IceSparkController::OnCollisionEnter(const engine::Collision& collision) {

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/services/ParticleSpawner.h"
@@ -47,6 +48,7 @@ class IceSparkController : public engine::Component {
   bool soundStarted_ = false;
   bool isActive_ = false;
   bool isEnter_ = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

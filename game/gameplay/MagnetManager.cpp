@@ -72,15 +72,13 @@ void MagnetManager::ParkAura() {
 }
 
 void MagnetManager::OnEnable() {
-  GameManager::OnLevelStarted.Add(this, &MagnetManager::ActivateIcon);
-  VurnGameManager::OnLevelFail.Add(this, &MagnetManager::DeActivateIcon);
-  VurnGameManager::OnLevelComplete.Add(this, &MagnetManager::DeActivateIcon);
+  subscriptions_.Add(GameManager::OnLevelStarted, this, &MagnetManager::ActivateIcon);
+  subscriptions_.Add(VurnGameManager::OnLevelFail, this, &MagnetManager::DeActivateIcon);
+  subscriptions_.Add(VurnGameManager::OnLevelComplete, this, &MagnetManager::DeActivateIcon);
 }
 
 void MagnetManager::OnDisable() {
-  GameManager::OnLevelStarted.Remove(this, &MagnetManager::ActivateIcon);
-  VurnGameManager::OnLevelFail.Remove(this, &MagnetManager::DeActivateIcon);
-  VurnGameManager::OnLevelComplete.Remove(this, &MagnetManager::DeActivateIcon);
+  subscriptions_.Clear();
 }
 
 }  // namespace pruxa

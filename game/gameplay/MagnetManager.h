@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/math/Vector3.h"
 #include "game/gameplay/Interactor.h"
 
@@ -45,6 +46,7 @@ class MagnetManager : public engine::Component {
  private:
   // Starts pulling `pickup` to `target`; returns the target.
   engine::Vector3 Pull(engine::Transform& pickup);
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

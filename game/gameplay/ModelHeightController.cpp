@@ -21,32 +21,20 @@ void ModelHeightController::Awake() {
 
 void ModelHeightController::OnEnable() {
   if (heelController_) {
-    heelController_->OnHeightAdded.Add(this, &ModelHeightController::MoveCharacterUp);
-    heelController_->OnHeightRemoved.Add(this, &ModelHeightController::DisableRotate);
-    heelController_->OnHeightRemoved.Add(this, &ModelHeightController::MoveCharacterDown);
-    heelController_->OnCheckpointHeightAdded.Add(this, &ModelHeightController::MoveCharacterUpInstant);
+    subscriptions_.Add(heelController_->OnHeightAdded, this, &ModelHeightController::MoveCharacterUp);
+    subscriptions_.Add(heelController_->OnHeightRemoved, this, &ModelHeightController::DisableRotate);
+    subscriptions_.Add(heelController_->OnHeightRemoved, this, &ModelHeightController::MoveCharacterDown);
+    subscriptions_.Add(heelController_->OnCheckpointHeightAdded, this, &ModelHeightController::MoveCharacterUpInstant);
   }
-  if (characterController_) characterController_->OnStepped.Add(this, &ModelHeightController::AdjustSteppedHeight);
+  if (characterController_)
+    subscriptions_.Add(characterController_->OnStepped, this, &ModelHeightController::AdjustSteppedHeight);
   if (splitController_) {
-    splitController_->OnSplit.Add(this, &ModelHeightController::MoveToSplitHeight);
-    splitController_->OnUnsplit.Add(this, &ModelHeightController::MoveToStandingHeight);
+    subscriptions_.Add(splitController_->OnSplit, this, &ModelHeightController::MoveToSplitHeight);
+    subscriptions_.Add(splitController_->OnUnsplit, this, &ModelHeightController::MoveToStandingHeight);
   }
 }
 
-void ModelHeightController::OnDisable() {
-  if (heelController_) {
-    heelController_->OnHeightAdded.Remove(this, &ModelHeightController::MoveCharacterUp);
-    heelController_->OnHeightRemoved.Remove(this, &ModelHeightController::DisableRotate);
-    heelController_->OnHeightRemoved.Remove(this, &ModelHeightController::MoveCharacterDown);
-    heelController_->OnCheckpointHeightAdded.Remove(this, &ModelHeightController::MoveCharacterUpInstant);
-  }
-  if (characterController_)
-    characterController_->OnStepped.Remove(this, &ModelHeightController::AdjustSteppedHeight);
-  if (splitController_) {
-    splitController_->OnSplit.Remove(this, &ModelHeightController::MoveToSplitHeight);
-    splitController_->OnUnsplit.Remove(this, &ModelHeightController::MoveToStandingHeight);
-  }
-}
+void ModelHeightController::OnDisable() { subscriptions_.Clear(); }
 
 float ModelHeightController::TargetHeight() const {
   return modelOffset_.y + static_cast<float>(heelController_ ? heelController_->Height : 0);

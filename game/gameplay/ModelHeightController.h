@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -51,6 +52,7 @@ class ModelHeightController : public engine::Component {
   engine::Ref<SplitController> splitController_;
   engine::Vector3 modelOffset_;
   engine::Tween movementTween_;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

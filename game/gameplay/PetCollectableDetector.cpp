@@ -19,13 +19,12 @@ PetCollectableDetector::Target PetCollectableDetector::FirstCollectable(engine::
 }
 
 void PetCollectableDetector::OnEnable() {
-  VurnGameManager::OnLevelStart.Add(this, &PetCollectableDetector::OpenCollider);
-  GameManager::OnLevelEnded.Add(this, &PetCollectableDetector::CloseCollider);
+  subscriptions_.Add(VurnGameManager::OnLevelStart, this, &PetCollectableDetector::OpenCollider);
+  subscriptions_.Add(GameManager::OnLevelEnded, this, &PetCollectableDetector::CloseCollider);
 }
 
 void PetCollectableDetector::OnDisable() {
-  VurnGameManager::OnLevelStart.Remove(this, &PetCollectableDetector::OpenCollider);
-  GameManager::OnLevelEnded.Remove(this, &PetCollectableDetector::CloseCollider);
+  subscriptions_.Clear();
 }
 
 void PetCollectableDetector::OnTriggerEnter(engine::Collider& other) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
@@ -43,6 +44,7 @@ class PetCollectableDetector : public engine::Component {
   void SetColliderEnabled(bool enabled);
 
   std::vector<Target> targets_;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

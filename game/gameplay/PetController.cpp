@@ -10,8 +10,7 @@ namespace pruxa {
 
 using States = CharacterStateController::States;
 
-PetController::PetController(const PetController& o)
-    : engine::Component(o), CurrentState(o.CurrentState), IsActive(o.IsActive) {}
+PetController::PetController(const PetController&) = default;
 
 void PetController::Awake() {
   animator_ = GetComponent<engine::Animator>();
@@ -28,7 +27,7 @@ void PetController::InitializeCharacter(pruxa::CharacterController* character) {
   if (character) {
     characterStateController_ = character->GetComponent<CharacterStateController>();
     if (CharacterStateController* states = characterStateController_.Get())
-      states->OnStateChanged.Add(this, &PetController::UpdatePetState);
+      states->OnStateChanged.Add(this, &PetController::UpdatePetState);  // left in DeinitializeCharacter
   }
   IsActive = true;
 }

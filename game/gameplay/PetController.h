@@ -23,7 +23,7 @@ class PetController : public engine::Component {
   ENGINE_TYPE(PetController)
  public:
   PetController() = default;
-  PetController(const PetController& o);
+  PetController(const PetController&);  // defaulted where the pet's parts are complete
 
   engine::Event<PetStates> OnStateChanged;
 

@@ -15,11 +15,11 @@ namespace pruxa {
 
 void PetGemStateManager::Awake() { ClaimInstance(this, Instance); }
 
-void PetGemStateManager::OnEnable() { GameManager::OnLevelInitialized.Add(this, &PetGemStateManager::CheckPetGemState); }
-
-void PetGemStateManager::OnDisable() {
-  GameManager::OnLevelInitialized.Remove(this, &PetGemStateManager::CheckPetGemState);
+void PetGemStateManager::OnEnable() {
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &PetGemStateManager::CheckPetGemState);
 }
+
+void PetGemStateManager::OnDisable() { subscriptions_.Clear(); }
 
 void PetGemStateManager::CheckPetGemState() {
   if (!PetManager::ArePetsEnabled()) {

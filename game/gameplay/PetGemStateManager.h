@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace pruxa {
@@ -18,6 +19,9 @@ class PetGemStateManager : public engine::Component {
   void CheckPetGemState();
   // Every pet-only gem of the current map, inactive ones included.
   void SetAllPetGemsActive(bool isActive);
+
+ private:
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

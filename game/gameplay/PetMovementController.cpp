@@ -15,18 +15,6 @@ namespace {
 constexpr engine::QueryTriggers kSolid = engine::QueryTriggers::Ignore;
 }  // namespace
 
-PetMovementController::PetMovementController(const PetMovementController& o)
-    : engine::Component(o),
-      DefaultSpeed(o.DefaultSpeed),
-      JumpLayer(o.JumpLayer),
-      RayStartOffset(o.RayStartOffset),
-      JumpHeightOffset(o.JumpHeightOffset),
-      JumpEnabled(o.JumpEnabled),
-      Speed(o.Speed),
-      Target(o.Target),
-      FollowSpeed(o.FollowSpeed),
-      UseFollow(o.UseFollow) {}
-
 void PetMovementController::Awake() {
   rigidbody_ = GetComponent<engine::Rigidbody>();
   Speed = DefaultSpeed;

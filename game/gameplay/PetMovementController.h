@@ -14,7 +14,6 @@ class PetMovementController : public engine::Component {
   ENGINE_TYPE(PetMovementController)
  public:
   PetMovementController() = default;
-  PetMovementController(const PetMovementController& o);
 
   engine::Event<> OnJumped;
 

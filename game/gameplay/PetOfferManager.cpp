@@ -15,15 +15,13 @@ void PetOfferManager::Awake() {
 }
 
 void PetOfferManager::OnEnable() {
-  GameManager::OnLevelInitialized.Add(this, &PetOfferManager::CheckCollectablePet);
-  VurnGameManager::OnLevelComplete.Add(this, &PetOfferManager::PassItem);
-  GameManager::OnLevelSkipped.Add(this, &PetOfferManager::PassItem);
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &PetOfferManager::CheckCollectablePet);
+  subscriptions_.Add(VurnGameManager::OnLevelComplete, this, &PetOfferManager::PassItem);
+  subscriptions_.Add(GameManager::OnLevelSkipped, this, &PetOfferManager::PassItem);
 }
 
 void PetOfferManager::OnDisable() {
-  GameManager::OnLevelInitialized.Remove(this, &PetOfferManager::CheckCollectablePet);
-  VurnGameManager::OnLevelComplete.Remove(this, &PetOfferManager::PassItem);
-  GameManager::OnLevelSkipped.Remove(this, &PetOfferManager::PassItem);
+  subscriptions_.Clear();
 }
 
 bool PetOfferManager::IsPetOfferLevel(int level) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/InventoryIds.h"
 #include "game/gameplay/PetOfferDataStore.h"
@@ -32,6 +33,7 @@ class PetOfferManager : public engine::Component {
  private:
   PetOfferDataStore dataStore_;
   bool petCollected_ = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -10,9 +10,11 @@ namespace pruxa {
 
 void PetSoundController::Awake() { petController_ = GetComponentInParent<PetController>(true); }
 
-void PetSoundController::OnEnable() { VurnGameManager::OnLevelStart.Add(this, &PetSoundController::PlaySound); }
+void PetSoundController::OnEnable() {
+  subscriptions_.Add(VurnGameManager::OnLevelStart, this, &PetSoundController::PlaySound);
+}
 
-void PetSoundController::OnDisable() { VurnGameManager::OnLevelStart.Remove(this, &PetSoundController::PlaySound); }
+void PetSoundController::OnDisable() { subscriptions_.Clear(); }
 
 bool PetSoundController::CanPlay() const {
   const PetController* pet = petController_.Get();

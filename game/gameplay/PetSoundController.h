@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/services/AudioType.h"
 
@@ -33,6 +34,7 @@ class PetSoundController : public engine::Component {
   float timer_ = 0;
   int generatedTime_ = 0;
   bool randomGenerated_ = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

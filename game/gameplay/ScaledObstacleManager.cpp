@@ -7,11 +7,11 @@ namespace pruxa {
 void ScaledObstacleManager::Awake() { Instance = this; }
 
 void ScaledObstacleManager::OnEnable() {
-  GameManager::OnLevelInitialized.Add(this, &ScaledObstacleManager::ResetUpdaters);
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &ScaledObstacleManager::ResetUpdaters);
 }
 
 void ScaledObstacleManager::OnDisable() {
-  GameManager::OnLevelInitialized.Remove(this, &ScaledObstacleManager::ResetUpdaters);
+  subscriptions_.Clear();
 }
 
 void ScaledObstacleManager::OnDestroy() { updaters_.clear(); }

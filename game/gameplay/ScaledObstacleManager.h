@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/AssetHandle.h"
 #include "engine/render/Material.h"
@@ -37,6 +38,7 @@ class ScaledObstacleManager : public engine::Component {
 
  private:
   std::map<ObstacleScaleData, std::unique_ptr<ObstacleScaleUpdater>> updaters_;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -28,11 +28,11 @@ void SimpleCameraController::Awake() {
 
 void SimpleCameraController::OnEnable() {
   if (Instance.Get() != this) return;
-  GameManager::OnLevelInitialized.Add(this, &SimpleCameraController::ResetCameraTransform);
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &SimpleCameraController::ResetCameraTransform);
 }
 
 void SimpleCameraController::OnDisable() {
-  GameManager::OnLevelInitialized.Remove(this, &SimpleCameraController::ResetCameraTransform);
+  subscriptions_.Clear();
 }
 
 void SimpleCameraController::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -62,6 +63,7 @@ class SimpleCameraController : public engine::Component {
   engine::Quaternion defaultRotation_ = engine::Quaternion::Identity();
   engine::Vector3 targetPosition_;
   engine::Quaternion targetRotation_ = engine::Quaternion::Identity();
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -5,14 +5,6 @@
 namespace pruxa {
 
 // Events are not copied: a copy starts without listeners.
-SplitController::SplitController(const SplitController& o)
-    : engine::Component(o),
-      controller(o.controller),
-      heelController(o.heelController),
-      boxCollider(o.boxCollider),
-      rig(o.rig),
-      defaultColliderSize_(o.defaultColliderSize_) {}
-
 void SplitController::EnableSplit() {
   SetCollider();
   SetSlideAnimation();

@@ -19,7 +19,6 @@ class SplitController : public engine::Component {
   static constexpr float kUnsplitDuration = 0.2f;
 
   SplitController() = default;
-  SplitController(const SplitController& o);
 
   engine::Event<> OnSplit;
   engine::Event<> OnUnsplit;

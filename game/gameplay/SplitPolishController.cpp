@@ -10,11 +10,11 @@ using engine::Vector3;
 
 void SplitPolishController::Awake() { rigidbody_ = GetComponent<engine::Rigidbody>(); }
 
-void SplitPolishController::OnEnable() { PipeSparkController::OnCollisionSplit.Add(this, &SplitPolishController::Polish); }
-
-void SplitPolishController::OnDisable() {
-  PipeSparkController::OnCollisionSplit.Remove(this, &SplitPolishController::Polish);
+void SplitPolishController::OnEnable() {
+  subscriptions_.Add(PipeSparkController::OnCollisionSplit, this, &SplitPolishController::Polish);
 }
+
+void SplitPolishController::OnDisable() { subscriptions_.Clear(); }
 
 void SplitPolishController::FixedUpdate() {
   if (rigidbody_) velocityBeforePhysicsUpdate_ = rigidbody_->Velocity().y;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,6 +35,7 @@ class SplitPolishController : public engine::Component {
   engine::Sequence sequence_;
   bool shouldPolish_ = true;
   float velocityBeforePhysicsUpdate_ = 0;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

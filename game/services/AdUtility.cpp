@@ -20,11 +20,11 @@ void AdUtility::Awake() { ClaimInstance(this, Instance); }
 
 void AdUtility::OnEnable() {
   if (Instance.Get() != this) return;  // a second copy on its way out must not answer results too
-  AdManager::OnRewardedAdCallback.Add(this, &AdUtility::AdManagerOnRewardedAdCallback);
+  subscriptions_.Add(AdManager::OnRewardedAdCallback, this, &AdUtility::AdManagerOnRewardedAdCallback);
 }
 
 void AdUtility::OnDisable() {
-  AdManager::OnRewardedAdCallback.Remove(this, &AdUtility::AdManagerOnRewardedAdCallback);
+  subscriptions_.Clear();
 }
 
 void AdUtility::ShowNotReadyToast() {

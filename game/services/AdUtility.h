@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/Params.h"
 
@@ -55,6 +56,7 @@ class AdUtility : public engine::Component {
 
   Action _onAdFailed, _onSkipped, _onSuccess;
   std::shared_ptr<Params> _eventParams;  // shared with the running request, which adds to it
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

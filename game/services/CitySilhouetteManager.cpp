@@ -8,10 +8,12 @@
 
 namespace pruxa {
 
-void CitySilhouetteManager::OnEnable() { VurnGameManager::OnLevelStart.Add(this, &CitySilhouetteManager::OnLevelStart); }
+void CitySilhouetteManager::OnEnable() {
+  subscriptions_.Add(VurnGameManager::OnLevelStart, this, &CitySilhouetteManager::OnLevelStart);
+}
 
 void CitySilhouetteManager::OnDisable() {
-  VurnGameManager::OnLevelStart.Remove(this, &CitySilhouetteManager::OnLevelStart);
+  subscriptions_.Clear();
   Character = nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 
@@ -26,6 +27,7 @@ class CitySilhouetteManager : public engine::Component {
 
  private:
   void OnLevelStart();
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -9,11 +9,12 @@ namespace pruxa {
 void ClapSoundManager::Awake() { stateController_ = GetComponentInParent<CharacterStateController>(true); }
 
 void ClapSoundManager::OnEnable() {
-  if (auto* states = stateController_.Get()) states->OnStateChanged.Add(this, &ClapSoundManager::CheckShouldClap);
+  if (auto* states = stateController_.Get())
+    subscriptions_.Add(states->OnStateChanged, this, &ClapSoundManager::CheckShouldClap);
 }
 
 void ClapSoundManager::OnDisable() {
-  if (auto* states = stateController_.Get()) states->OnStateChanged.Remove(this, &ClapSoundManager::CheckShouldClap);
+  subscriptions_.Clear();
 }
 
 void ClapSoundManager::Start() {

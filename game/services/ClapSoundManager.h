@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/CharacterStateController.h"
 
@@ -33,6 +34,7 @@ class ClapSoundManager : public engine::Component {
   engine::Ref<CharacterStateController> stateController_;
   bool onRails_ = false;
   bool delay_ = true;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

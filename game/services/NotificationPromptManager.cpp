@@ -21,11 +21,11 @@ void NotificationPromptManager::Awake() {
 }
 
 void NotificationPromptManager::OnEnable() {
-  GameManager::OnLevelInitialized.Add(this, &NotificationPromptManager::CheckDisplayNotifPopup);
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &NotificationPromptManager::CheckDisplayNotifPopup);
 }
 
 void NotificationPromptManager::OnDisable() {
-  GameManager::OnLevelInitialized.Remove(this, &NotificationPromptManager::CheckDisplayNotifPopup);
+  subscriptions_.Clear();
 }
 
 void NotificationPromptManager::Start() {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/services/PopupSchedule.h"
 
@@ -39,6 +40,7 @@ class NotificationPromptManager : public engine::Component {
  private:
   PopupSchedule schedule_;
   bool isSessionStart_ = true;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -7,9 +7,9 @@
 namespace pruxa {
 
 void ParticleCharacterShoeHandler::OnEnable() {
-  VurnGameManager::OnLevelStart.Add(this, &ParticleCharacterShoeHandler::StartParticle);
-  VurnGameManager::OnLevelComplete.Add(this, &ParticleCharacterShoeHandler::StopParticle);
-  VurnGameManager::OnLevelFail.Add(this, &ParticleCharacterShoeHandler::StopParticle);
+  subscriptions_.Add(VurnGameManager::OnLevelStart, this, &ParticleCharacterShoeHandler::StartParticle);
+  subscriptions_.Add(VurnGameManager::OnLevelComplete, this, &ParticleCharacterShoeHandler::StopParticle);
+  subscriptions_.Add(VurnGameManager::OnLevelFail, this, &ParticleCharacterShoeHandler::StopParticle);
   ParticleSpawner* spawner = particleSpawner.Get();
   if (!spawner) return;
   if (engine::GameObject* effect = spawner->GetParticle()) effect->SetActive(true);
@@ -17,9 +17,7 @@ void ParticleCharacterShoeHandler::OnEnable() {
 }
 
 void ParticleCharacterShoeHandler::OnDisable() {
-  VurnGameManager::OnLevelStart.Remove(this, &ParticleCharacterShoeHandler::StartParticle);
-  VurnGameManager::OnLevelComplete.Remove(this, &ParticleCharacterShoeHandler::StopParticle);
-  VurnGameManager::OnLevelFail.Remove(this, &ParticleCharacterShoeHandler::StopParticle);
+  subscriptions_.Clear();
   if (ParticleSpawner* spawner = particleSpawner.Get()) spawner->StopAndDestroy();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/services/ParticleSpawner.h"
 
@@ -16,6 +17,9 @@ class ParticleCharacterShoeHandler : public engine::Component {
   void OnDisable() override;
   void StartParticle();
   void StopParticle();
+
+ private:
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -19,11 +19,11 @@ void StoreReviewManager::Awake() {
 }
 
 void StoreReviewManager::OnEnable() {
-  GameManager::OnLevelInitialized.Add(this, &StoreReviewManager::CheckDisplayRatePopup);
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &StoreReviewManager::CheckDisplayRatePopup);
 }
 
 void StoreReviewManager::OnDisable() {
-  GameManager::OnLevelInitialized.Remove(this, &StoreReviewManager::CheckDisplayRatePopup);
+  subscriptions_.Clear();
 }
 
 void StoreReviewManager::CheckDisplayRatePopup() {

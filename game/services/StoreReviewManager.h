@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/services/PopupSchedule.h"
 
@@ -32,6 +33,7 @@ class StoreReviewManager : public engine::Component {
 
  private:
   PopupSchedule schedule_;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -15,11 +15,12 @@ namespace pruxa {
 using screen_calls::LevelPlusOne;
 
 void AdPopUpController::OnEnable() {
-  if (engine::Button* close = CloseButton.Get()) close->onClick.Add(this, &AdPopUpController::ClosePopup);
+  if (engine::Button* close = CloseButton.Get())
+    subscriptions_.Add(close->onClick, this, &AdPopUpController::ClosePopup);
 }
 
 void AdPopUpController::OnDisable() {
-  if (engine::Button* close = CloseButton.Get()) close->onClick.Remove(this, &AdPopUpController::ClosePopup);
+  subscriptions_.Clear();
 }
 
 void AdPopUpController::Show(int playerTicketCount, int feeTicketCount, Action closeAction) {
@@ -35,7 +36,7 @@ void AdPopUpController::SetButtonListener() {
   engine::Button* button = PlayMoreLevelButton.Get();
   if (!button) return;
   button->onClick.Clear();
-  button->onClick.Add(this, &AdPopUpController::PlayMoreLevels);
+  button->onClick.Add(this, &AdPopUpController::PlayMoreLevels);  // its own button: the list is replaced, not paired
 }
 
 void AdPopUpController::Hide(bool playSound) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,7 @@ class AdPopUpController : public UiController {
   void SetButtonListener();
 
   Action _closeAction;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -15,13 +15,12 @@ bool BeamTutorialSwitch() {
 }  // namespace
 
 void BeamTutorialCanvasController::OnEnable() {
-  VurnGameManager::OnLevelFail.Add(this, &BeamTutorialCanvasController::HideUi);
-  GameManager::OnLevelInitialized.Add(this, &BeamTutorialCanvasController::RemoteSet);
+  subscriptions_.Add(VurnGameManager::OnLevelFail, this, &BeamTutorialCanvasController::HideUi);
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &BeamTutorialCanvasController::RemoteSet);
 }
 
 void BeamTutorialCanvasController::OnDisable() {
-  VurnGameManager::OnLevelFail.Remove(this, &BeamTutorialCanvasController::HideUi);
-  GameManager::OnLevelInitialized.Remove(this, &BeamTutorialCanvasController::RemoteSet);
+  subscriptions_.Clear();
 }
 
 void BeamTutorialCanvasController::RemoteSet() { _isActive = BeamTutorialSwitch(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
@@ -26,6 +27,7 @@ class BeamTutorialCanvasController : public UiController {
 
  private:
   bool _isActive = true;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

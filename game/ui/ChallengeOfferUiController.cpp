@@ -36,11 +36,11 @@ void Rebind(engine::Button* button, std::function<void()> handler) {
 }  // namespace
 
 void ChallengeOfferUiController::OnEnable() {
-  if (LaterButton) LaterButton->onClick.Add(this, &ChallengeOfferUiController::OnLose);
+  if (LaterButton) subscriptions_.Add(LaterButton->onClick, this, &ChallengeOfferUiController::OnLose);
 }
 
 void ChallengeOfferUiController::OnDisable() {
-  if (LaterButton) LaterButton->onClick.Remove(this, &ChallengeOfferUiController::OnLose);
+  subscriptions_.Clear();
 }
 
 void ChallengeOfferUiController::Show(ChallengeProgress* data, Action onAccept, Action onReject) {
@@ -70,10 +70,12 @@ void ChallengeOfferUiController::SetAdButton(ChallengeProgress& data) {
   const int unlockLevel = data.UnlockLevel;
   Rebind(PlayWithAdButton.Get(), [this, unlockLevel] {
     if (OfferWithAddText) LocalizationHelper::SetTerm(*OfferWithAddText, "PLAY");
-    auto again = [this] { SetButtonInteractable(true); };
+    const engine::Ref<ChallengeOfferUiController> self = this;
+    auto again = [this, self] { if (self) SetButtonInteractable(true); };
     Ads::ShowRewarded(
-        RewardType::ChallengeEntry, [this] { SetButtonInteractable(false); }, again, again, again,
-        [this, unlockLevel] {
+        RewardType::ChallengeEntry, [this, self] { if (self) SetButtonInteractable(false); }, again, again, again,
+        [this, self, unlockLevel] {
+          if (!self) return;  // the screen went away while the ad ran
           HideMenu();
           PlayButtonSound();
           Quilm::Event("challenge_offer_enter_with_add", unlockLevel);

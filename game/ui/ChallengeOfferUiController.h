@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
@@ -42,6 +43,7 @@ class ChallengeOfferUiController : public UiController {
 
   Action _onSuccess, _onReject;
   std::string shownPhoto_;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -5,12 +5,11 @@
 namespace pruxa {
 
 void ContactUsUIController::OnEnable() {
-  if (engine::Button* button = SendButton.Get()) button->onClick.Add(this, &ContactUsUIController::SendMail);
+  if (engine::Button* button = SendButton.Get())
+    subscriptions_.Add(button->onClick, this, &ContactUsUIController::SendMail);
 }
 
-void ContactUsUIController::OnDisable() {
-  if (engine::Button* button = SendButton.Get()) button->onClick.Clear();
-}
+void ContactUsUIController::OnDisable() { subscriptions_.Clear(); }
 
 void ContactUsUIController::SendMail() { Quilm::ShowSupportView(kSubject, ""); }
 

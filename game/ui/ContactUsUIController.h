@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 
@@ -17,6 +18,9 @@ class ContactUsUIController : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void SendMail();
+
+ private:
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -50,11 +50,14 @@ void FailUiController::OnTryAgain() {
 
 void FailUiController::OnSkip() {
   PlayButton();
-  auto start = [this] { SetButtonInteractable(false); };
-  auto again = [this] {
+  const engine::Ref<FailUiController> self = this;
+  auto start = [this, self] { if (self) SetButtonInteractable(false); };
+  auto again = [this, self] {
+    if (!self) return;  // the screen went away while the ad ran
     if (IsShown()) SetButtonInteractable(true);
   };
-  Ads::ShowRewarded(RewardType::SkipLevel, start, again, [this] {
+  Ads::ShowRewarded(RewardType::SkipLevel, start, again, [this, self] {
+    if (!self) return;  // the screen went away while the ad ran
     if (!IsShown()) return;  // a late report after the screen moved on
     if (GameManager::Instance) GameManager::Instance->LevelSkippedWithFail();
     Hide();

@@ -18,13 +18,14 @@ namespace pruxa {
 using screen_calls::LevelPlusOne;
 
 void FashionLeagueOfferUiController::OnEnable() {
-  if (engine::Button* join = JoinButton.Get()) join->onClick.Add(this, &FashionLeagueOfferUiController::OnJoin);
-  if (engine::Button* lose = LoseButton.Get()) lose->onClick.Add(this, &FashionLeagueOfferUiController::OnLose);
+  if (engine::Button* join = JoinButton.Get())
+    subscriptions_.Add(join->onClick, this, &FashionLeagueOfferUiController::OnJoin);
+  if (engine::Button* lose = LoseButton.Get())
+    subscriptions_.Add(lose->onClick, this, &FashionLeagueOfferUiController::OnLose);
 }
 
 void FashionLeagueOfferUiController::OnDisable() {
-  if (engine::Button* join = JoinButton.Get()) join->onClick.Remove(this, &FashionLeagueOfferUiController::OnJoin);
-  if (engine::Button* lose = LoseButton.Get()) lose->onClick.Remove(this, &FashionLeagueOfferUiController::OnLose);
+  subscriptions_.Clear();
 }
 
 std::string FashionLeagueOfferUiController::CityText(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
@@ -37,6 +38,7 @@ class FashionLeagueOfferUiController : public UiController {
   void HideButtons();
 
   Action _onComplete;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

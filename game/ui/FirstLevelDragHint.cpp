@@ -9,15 +9,14 @@ namespace pruxa {
 void FirstLevelDragHint::OnEnable() {
   if (listening_) return;
   listening_ = true;
-  GameManager::OnLevelInitialized.Add(this, &FirstLevelDragHint::OnLevelInitialized);
-  VurnGameManager::OnLevelStart.Add(this, &FirstLevelDragHint::OnLevelStart);
+  subscriptions_.Add(GameManager::OnLevelInitialized, this, &FirstLevelDragHint::OnLevelInitialized);
+  subscriptions_.Add(VurnGameManager::OnLevelStart, this, &FirstLevelDragHint::OnLevelStart);
 }
 
 void FirstLevelDragHint::OnDisable() {
   if (!listening_) return;
   listening_ = false;
-  GameManager::OnLevelInitialized.Remove(this, &FirstLevelDragHint::OnLevelInitialized);
-  VurnGameManager::OnLevelStart.Remove(this, &FirstLevelDragHint::OnLevelStart);
+  subscriptions_.Clear();
 }
 
 void FirstLevelDragHint::OnLevelInitialized() {

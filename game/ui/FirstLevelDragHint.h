@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace pruxa {
@@ -20,6 +21,7 @@ class FirstLevelDragHint : public engine::Component {
 
   bool listening_ = false;
   bool shown_ = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -28,11 +28,11 @@ void Paint(engine::Image* image, engine::Color color) {
 }  // namespace
 
 void ItemOfferUiController::OnEnable() {
-  if (engine::Button* lose = LoseButton.Get()) lose->onClick.Add(this, &ItemOfferUiController::OnLose);
+  if (engine::Button* lose = LoseButton.Get()) subscriptions_.Add(lose->onClick, this, &ItemOfferUiController::OnLose);
 }
 
 void ItemOfferUiController::OnDisable() {
-  if (engine::Button* lose = LoseButton.Get()) lose->onClick.Remove(this, &ItemOfferUiController::OnLose);
+  subscriptions_.Clear();
 }
 
 void ItemOfferUiController::Reveal(ItemId shopItemId) {
@@ -104,10 +104,11 @@ void ItemOfferUiController::OnUnlock(ItemId shopItemId) {
   params.Set("item_id", engine::EnumName(shopItemId));
   Audio::Stop(AudioType::RewardedLoop);
   Audio::Play(AudioType::Button);
-  const auto again = [this] { SetButtonInteractable(true); };
+  const engine::Ref<ItemOfferUiController> self = this;
+  const auto again = [this, self] { if (self) SetButtonInteractable(true); };
   Ads::ShowRewarded(
-      RewardType::CollectableOffer, [this] { SetButtonInteractable(false); }, again, again, again,
-      [this, shopItemId] { OnRewarded(shopItemId); }, params);
+      RewardType::CollectableOffer, [this, self] { if (self) SetButtonInteractable(false); }, again, again, again,
+      [this, self, shopItemId] { if (self) OnRewarded(shopItemId); }, params);
 }
 
 void ItemOfferUiController::OnRewarded(ItemId shopItemId) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
@@ -56,6 +57,7 @@ class ItemOfferUiController : public UiController {
   void RunOnHide();
 
   ItemId shopItemId_ = ItemId::EMPTY;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

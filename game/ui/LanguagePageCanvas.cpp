@@ -20,7 +20,7 @@ void LanguagePageCanvas::Hide() {
 void LanguagePageCanvas::OnEnable() {
   if (engine::Button* close = CloseButton.Get()) {
     close->onClick.Clear();
-    close->onClick.Add(this, &LanguagePageCanvas::Hide);
+    close->onClick.Add(this, &LanguagePageCanvas::Hide);  // its own button: the list is replaced, not paired
   }
 }
 

@@ -31,9 +31,9 @@ bool LanguagePageItem::Ticked() const {
   return tick && tick->gameObject()->ActiveSelf();
 }
 
-void LanguagePageItem::OnEnable() { LanguagePageController::LanguagePicked.Add(this, &LanguagePageItem::CloseTick); }
-void LanguagePageItem::OnDisable() {
-  LanguagePageController::LanguagePicked.Remove(this, &LanguagePageItem::CloseTick);
+void LanguagePageItem::OnEnable() {
+  subscriptions_.Add(LanguagePageController::LanguagePicked, this, &LanguagePageItem::CloseTick);
 }
+void LanguagePageItem::OnDisable() { subscriptions_.Clear(); }
 
 }  // namespace pruxa

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CellView.h"
@@ -25,6 +26,9 @@ class LanguagePageItem : public engine::CellView {
   void OnEnable() override;
   void OnDisable() override;
   bool Ticked() const;
+
+ private:
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

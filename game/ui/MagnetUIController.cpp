@@ -5,11 +5,11 @@
 
 namespace pruxa {
 
-void MagnetUIController::OnEnable() { MagnetDetector::OnTimerCountDown.Add(this, &MagnetUIController::CountDownImage); }
-
-void MagnetUIController::OnDisable() {
-  MagnetDetector::OnTimerCountDown.Remove(this, &MagnetUIController::CountDownImage);
+void MagnetUIController::OnEnable() {
+  subscriptions_.Add(MagnetDetector::OnTimerCountDown, this, &MagnetUIController::CountDownImage);
 }
+
+void MagnetUIController::OnDisable() { subscriptions_.Clear(); }
 
 void MagnetUIController::CountDownImage(float amount) {
   if (engine::Image* image = filledImage.Get()) image->SetFillAmount(amount);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
@@ -17,6 +18,9 @@ class MagnetUIController : public engine::Component {
   void CountDownImage(float amount);
   void Show();
   void Hide();
+
+ private:
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

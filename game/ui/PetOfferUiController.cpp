@@ -93,10 +93,12 @@ void PetOfferUiController::OnUnlockAd(ItemSerializable* pet) {
   if (!pet) return;
   Audio::Play(AudioType::Button);
   const Params params = InventoryUtility::GetItemSerializableParams(*pet, -1);
-  const auto again = [this] { SetButtonInteractable(true); };
+  const engine::Ref<PetOfferUiController> self = this;
+  const auto again = [this, self] { if (self) SetButtonInteractable(true); };
   Ads::ShowRewarded(
-      RewardType::PetOffer, [this] { SetButtonInteractable(false); }, again, again, again,
-      [this, pet] {
+      RewardType::PetOffer, [this, self] { if (self) SetButtonInteractable(false); }, again, again, again,
+      [this, self, pet] {
+        if (!self) return;  // the screen went away while the ad ran
         Cost& cost = pet->GetCost();
         cost.IncrementAddCount();
         SendEvents(EventUtility::ConvertEventName(EventName::PET_WATCHED_REWARDED_OFFER));

@@ -61,18 +61,16 @@ void ProgressBarManager::OnEnable() {
   if (listening_) return;
   listening_ = true;
   if (progressBarV2Enabled_)
-    GameManager::OnLevelInitialized.Add(this, &ProgressBarManager::UpdateBarV2);
+    subscriptions_.Add(GameManager::OnLevelInitialized, this, &ProgressBarManager::UpdateBarV2);
   else
-    GameManager::OnLevelInitialized.Add(this, &ProgressBarManager::UpdateBar);
-  VurnGameManager::OnLevelStart.Add(this, &ProgressBarManager::DisableBar);
+    subscriptions_.Add(GameManager::OnLevelInitialized, this, &ProgressBarManager::UpdateBar);
+  subscriptions_.Add(VurnGameManager::OnLevelStart, this, &ProgressBarManager::DisableBar);
 }
 
 void ProgressBarManager::OnDisable() {
   if (!listening_) return;
   listening_ = false;
-  GameManager::OnLevelInitialized.Remove(this, &ProgressBarManager::UpdateBarV2);
-  GameManager::OnLevelInitialized.Remove(this, &ProgressBarManager::UpdateBar);
-  VurnGameManager::OnLevelStart.Remove(this, &ProgressBarManager::DisableBar);
+  subscriptions_.Clear();
 }
 
 void ProgressBarManager::OnDestroy() {

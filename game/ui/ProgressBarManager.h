@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
@@ -64,6 +65,7 @@ class ProgressBarManager : public engine::Component {
   bool progressBarEnabled_ = false;
   bool progressBarV2Enabled_ = false;
   bool listening_ = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

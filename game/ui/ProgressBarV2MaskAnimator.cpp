@@ -27,8 +27,8 @@ void ProgressBarV2MaskAnimator::Play() {
   if (!ShineEffect || !LastPlace) return;
   engine::Tweens::LocalMove(*ShineEffect, LastPlace->LocalPosition(), _time)
       .SetEase(engine::Ease::Linear)
-      .OnComplete([this] {
-        if (ShineEffect) ShineEffect->SetLocalPosition(_firstPlace);
+      .OnComplete([this, self = engine::Ref<ProgressBarV2MaskAnimator>(this)] {
+        if (self && ShineEffect) ShineEffect->SetLocalPosition(_firstPlace);  // the shine may outlive the bar
       });
 }
 

@@ -18,9 +18,11 @@ void RateStarController::Awake() {
   }
 }
 
-void RateStarController::OnEnable() { RateManager::OnRateChanged.Add(this, &RateStarController::UpdateRate); }
+void RateStarController::OnEnable() {
+  subscriptions_.Add(RateManager::OnRateChanged, this, &RateStarController::UpdateRate);
+}
 
-void RateStarController::OnDisable() { RateManager::OnRateChanged.Remove(this, &RateStarController::UpdateRate); }
+void RateStarController::OnDisable() { subscriptions_.Clear(); }
 
 void RateStarController::UpdateRate(int rate) {
   const int old = RateManager::Rate;

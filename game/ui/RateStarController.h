@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/RateButton.h"
@@ -28,6 +29,9 @@ class RateStarController : public engine::Component {
 
   engine::Ref<engine::Transform> StarParent;
   std::vector<engine::Ref<RateButton>> RateButtons;
+
+ private:
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

@@ -63,11 +63,14 @@ void SecondChanceUiController::OnContinue() {
   Quilm::Event("challenge_second_chance_accept", LevelPlusOne());
   PlayButton();
   adRunning_ = true;
-  auto failed = [this] {
+  const engine::Ref<SecondChanceUiController> self = this;
+  auto failed = [this, self] {
+    if (!self) return;  // the screen went away while the ad ran
     adRunning_ = false;
     if (countdownEnded_) OnLose();
   };
-  const bool requested = Ads::ShowRewarded(RewardType::SecondChance, nullptr, failed, [this] {
+  const bool requested = Ads::ShowRewarded(RewardType::SecondChance, nullptr, failed, [this, self] {
+    if (!self) return;  // the screen went away while the ad ran
     adRunning_ = false;
     Exit(true);
   });

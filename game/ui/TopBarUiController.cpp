@@ -41,23 +41,17 @@ void TopBarUiController::Awake() {
 }
 
 void TopBarUiController::OnEnable() {
-  GemManager::OnGemChanged.Add(this, &TopBarUiController::OnGemChanged);
-  GemManager::OnPlayerGemCollected.Add(this, &TopBarUiController::OnPlayerGemCollected);
-  GemManager::OnPetGemCollected.Add(this, &TopBarUiController::OnPetGemCollected);
-  GemManager::OnInGameGemReset.Add(this, &TopBarUiController::OnInGameGemReset);
-  TicketManager::OnTicketChanged.Add(this, &TopBarUiController::OnTicketChanged);
-  TicketManager::OnTicketChanged.Add(this, &TopBarUiController::OnTicketChangedTotal);
-  VurnGameManager::OnLevelFail.Add(this, &TopBarUiController::OnLevelFail);
+  subscriptions_.Add(GemManager::OnGemChanged, this, &TopBarUiController::OnGemChanged);
+  subscriptions_.Add(GemManager::OnPlayerGemCollected, this, &TopBarUiController::OnPlayerGemCollected);
+  subscriptions_.Add(GemManager::OnPetGemCollected, this, &TopBarUiController::OnPetGemCollected);
+  subscriptions_.Add(GemManager::OnInGameGemReset, this, &TopBarUiController::OnInGameGemReset);
+  subscriptions_.Add(TicketManager::OnTicketChanged, this, &TopBarUiController::OnTicketChanged);
+  subscriptions_.Add(TicketManager::OnTicketChanged, this, &TopBarUiController::OnTicketChangedTotal);
+  subscriptions_.Add(VurnGameManager::OnLevelFail, this, &TopBarUiController::OnLevelFail);
 }
 
 void TopBarUiController::OnDisable() {
-  GemManager::OnGemChanged.Remove(this, &TopBarUiController::OnGemChanged);
-  GemManager::OnPlayerGemCollected.Remove(this, &TopBarUiController::OnPlayerGemCollected);
-  GemManager::OnPetGemCollected.Remove(this, &TopBarUiController::OnPetGemCollected);
-  GemManager::OnInGameGemReset.Remove(this, &TopBarUiController::OnInGameGemReset);
-  TicketManager::OnTicketChanged.Remove(this, &TopBarUiController::OnTicketChanged);
-  TicketManager::OnTicketChanged.Remove(this, &TopBarUiController::OnTicketChangedTotal);
-  VurnGameManager::OnLevelFail.Remove(this, &TopBarUiController::OnLevelFail);
+  subscriptions_.Clear();
 }
 
 void TopBarUiController::Start() {
@@ -71,7 +65,7 @@ void TopBarUiController::Start() {
   }
   if (engine::Button* button = SettingsButton.Get()) {
     button->onClick.Clear();
-    button->onClick.Add(this, &TopBarUiController::OnSettingsButton);
+    button->onClick.Add(this, &TopBarUiController::OnSettingsButton);  // its own button: the list is replaced
   }
   if (engine::GameObject* notice = QualityNotif.Get()) notice->SetActive(false);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
@@ -82,6 +83,7 @@ class TopBarUiController : public UiController {
   engine::Sequence seq_;
   engine::Tween qualityTween_;
   std::string levelName_;  // the special level's name last shown, empty for a level number
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

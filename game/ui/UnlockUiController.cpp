@@ -45,13 +45,12 @@ ItemSerializable* FindItem(ItemId id) {
 
 void UnlockUiController::OnEnable() {
   UiController::OnEnable();
-  if (engine::Button* claim = ClaimButton.Get()) claim->onClick.Add(this, &UnlockUiController::OnClaim);
-  if (engine::Button* lose = LoseButton.Get()) lose->onClick.Add(this, &UnlockUiController::OnLose);
+  if (engine::Button* claim = ClaimButton.Get()) subscriptions_.Add(claim->onClick, this, &UnlockUiController::OnClaim);
+  if (engine::Button* lose = LoseButton.Get()) subscriptions_.Add(lose->onClick, this, &UnlockUiController::OnLose);
 }
 
 void UnlockUiController::OnDisable() {
-  if (engine::Button* claim = ClaimButton.Get()) claim->onClick.Remove(this, &UnlockUiController::OnClaim);
-  if (engine::Button* lose = LoseButton.Get()) lose->onClick.Remove(this, &UnlockUiController::OnLose);
+  subscriptions_.Clear();
   UiController::OnDisable();
 }
 
@@ -121,10 +120,11 @@ void UnlockUiController::OnClaim() {
   params.Set("item_id", engine::EnumName(rewarded));
   Audio::Stop(AudioType::RewardedLoop);
   Audio::Play(AudioType::Button);
-  const auto again = [this] { SetButtonInteractable(true); };
+  const engine::Ref<UnlockUiController> self = this;
+  const auto again = [this, self] { if (self) SetButtonInteractable(true); };
   Ads::ShowRewarded(
-      RewardType::UnlockedItem, [this] { SetButtonInteractable(false); }, again, again, again,
-      [this, rewarded] { OnClaimSuccess(rewarded); }, params);
+      RewardType::UnlockedItem, [this, self] { if (self) SetButtonInteractable(false); }, again, again, again,
+      [this, self, rewarded] { if (self) OnClaimSuccess(rewarded); }, params);
 }
 
 void UnlockUiController::OnClaimSuccess(ItemId rewardedItemId) {

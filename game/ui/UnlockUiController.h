@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routine/Routine.h"
@@ -58,6 +59,7 @@ class UnlockUiController : public UiController {
   bool _isBonusOffer = false;
   ItemId _bonusItemId = ItemId::EMPTY;
   ItemId _offeredItemId = ItemId::EMPTY;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace pruxa

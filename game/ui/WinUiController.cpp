@@ -184,14 +184,17 @@ void WinUiController::OnClaim() {
   SetButtonInteractable(false);
   Audio::Play(AudioType::Button);
   StopWinSounds();
-  auto start = [this] { SetButtonInteractable(false); };
-  auto retry = [this] {
+  const engine::Ref<WinUiController> self = this;
+  auto start = [this, self] { if (self) SetButtonInteractable(false); };
+  auto retry = [this, self] {
+    if (!self) return;  // the screen went away while the ad ran
     if (closing_) return;
     SetButtonInteractable(true);
     if (MiniGame) MiniGame->IndicatorPlay();
     StartReading();
   };
-  auto success = [this] {
+  auto success = [this, self] {
+    if (!self) return;  // the screen went away while the ad ran
     if (closing_) return;
     closing_ = true;
     const int paid = ClaimAmount(amount, currentMultiplier_);

@@ -102,6 +102,20 @@ TEST(Event, HandlersOfADestroyedObjectDropOnceItIsTornDown) {
   EXPECT_EQ(e.Count(), 0u);
 }
 
+TEST(Event, ACopyIsANewEventWithoutHandlers) {
+  Event<int> source;
+  int sourceCalls = 0, copyCalls = 0;
+  source.Add([&](int) { ++sourceCalls; });
+  Event<int> copy(source);
+  EXPECT_EQ(copy.Count(), 0u);
+  copy.Add([&](int) { ++copyCalls; });
+  copy = source;  // assignment keeps the target's own handlers and takes none
+  copy.Raise(1);
+  source.Raise(1);
+  EXPECT_EQ(copyCalls, 1);
+  EXPECT_EQ(sourceCalls, 1);
+}
+
 TEST(Event, StaticEventsAreClearedBetweenTests) {
   static StaticEvent<> e;
   int calls = 0;
