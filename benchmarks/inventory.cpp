@@ -19,7 +19,7 @@ namespace {
 
 // A headless world whose preference file holds a record for every item and model.
 struct SavedInventory {
-  engine::test::TempFolder folder("pruxa-bench");
+  engine::test::TempFolder folder{"pruxa-bench"};
   engine::test::HeadlessWorld hw;
   std::string file = (folder / "prefs.sqlite").string();
   engine::GameObject* object = nullptr;
