@@ -1,6 +1,5 @@
 // The inventory's start with every item and model saved, and the save of one item.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -12,28 +11,17 @@
 #include "game/economy/InventoryManager.h"
 #include "game/economy/InventoryRemoteReader.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
 using namespace pruxa;
 
 namespace {
 
-struct TempFolder {
-  std::string path;
-  TempFolder() {
-    path = (std::filesystem::temp_directory_path() / "pruxa-bench-XXXXXX").string();
-    if (!::mkdtemp(path.data())) std::abort();
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
-
 // A headless world whose preference file holds a record for every item and model.
 struct SavedInventory {
-  TempFolder folder;
+  engine::test::TempFolder folder{"pruxa-bench"};
   engine::test::HeadlessWorld hw;
-  std::string file = folder.path + "/prefs.sqlite";
+  std::string file = (folder / "prefs.sqlite").string();
   engine::GameObject* object = nullptr;
 
   SavedInventory() {

@@ -1,7 +1,6 @@
 // Preference writes and reads, and record reads, against the bare library calls they wrap.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -12,23 +11,11 @@
 
 #include "engine/storage/JsonUtility.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
 namespace {
-
-// A fresh folder per run, removed afterwards.
-struct TempFolder {
-  std::string path;
-  TempFolder() {
-    path = (std::filesystem::temp_directory_path() / "pruxa-bench-XXXXXX").string();
-    if (!::mkdtemp(path.data())) std::abort();
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
 
 std::vector<std::string> Keys(int n) {
   std::vector<std::string> keys;
@@ -37,8 +24,8 @@ std::vector<std::string> Keys(int n) {
 }
 
 void BM_PrefsCommittedWrite(benchmark::State& state) {
-  TempFolder folder;
-  PlayerPrefs::Open(folder.path + "/prefs.sqlite");
+  engine::test::TempFolder folder("pruxa-bench");
+  PlayerPrefs::Open((folder / "prefs.sqlite").string());
   auto keys = Keys(100);
   int32_t i = 0;
   for (auto _ : state) {
@@ -51,9 +38,9 @@ BENCHMARK(BM_PrefsCommittedWrite);
 
 // The same schema, pragmas and statement, with nothing around it.
 void BM_SqliteBareUpsert(benchmark::State& state) {
-  TempFolder folder;
+  engine::test::TempFolder folder("pruxa-bench");
   sqlite3* db = nullptr;
-  sqlite3_open((folder.path + "/bare.sqlite").c_str(), &db);
+  sqlite3_open(((folder / "bare.sqlite").string()).c_str(), &db);
   sqlite3_exec(db,
                "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
                "type INTEGER NOT NULL, value) WITHOUT ROWID",

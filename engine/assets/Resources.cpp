@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,7 @@ struct Registry {
 };
 
 struct Cache {
-  std::string root = std::string(PRUXA_SOURCE_DIR) + "/assets";
+  std::string root = Files::ShippedAssetsPath();
   std::map<std::string, std::vector<std::unique_ptr<Object>>, std::less<>> loaded;
 };
 

@@ -7,14 +7,19 @@
 #include <typeinfo>
 #include <unordered_set>
 
+#include "engine/core/Assert.h"
 #include "engine/core/CloneContext.h"
-
 #include "engine/core/Dispatcher.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+
+// Engine objects belong to the thread that made their world; other threads hand work over through the dispatcher.
+#define ASSERT_MAIN_THREAD(world)                                       \
+  ENGINE_ASSERT(std::this_thread::get_id() == (world).thread_,          \
+                "engine objects are main-thread only (use Dispatcher::Post)")
 
 namespace engine {
 namespace {
@@ -76,6 +81,7 @@ void World::ForSystems(F f) {
 GameObject* World::CreateObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
   World* w = g_current;
   if (!w) throw std::logic_error("No World exists to create \"" + name + "\" in");
+  ASSERT_MAIN_THREAD(*w);
   auto go = std::make_unique<GameObject>(*w, std::move(name));
   GameObject* raw = go.get();
   raw->worldIndex_ = w->objects_.size();
@@ -90,6 +96,7 @@ GameObject* World::CreateObject(std::string name, std::unique_ptr<Transform> tra
 }
 
 void World::RegisterComponent(Component& c) {
+  ASSERT_MAIN_THREAD(*this);
   auto add = [&](HookList& list, int which) {
     c.hookIndex_[which] = static_cast<uint32_t>(list.items.size());
     list.items.push_back(&c);
@@ -99,13 +106,17 @@ void World::RegisterComponent(Component& c) {
   if (c.hooks_ & kHookLateUpdate) add(late_, 2);
 }
 
-void World::BeginBuild() { ++buildDepth_; }
+void World::BeginBuild() {
+  ASSERT_MAIN_THREAD(*this);
+  ++buildDepth_;
+}
 
 void World::DeferAwake(GameObject& object) {
   if (std::find(batch_.begin(), batch_.end(), &object) == batch_.end()) batch_.push_back(&object);
 }
 
 void World::EndBuild() {
+  ENGINE_ASSERT(buildDepth_ > 0, "build depth would go negative: EndBuild without its BeginBuild");
   if (--buildDepth_ > 0) return;
   std::vector<GameObject*> batch;
   batch.swap(batch_);
@@ -134,6 +145,8 @@ void World::AwakeAndEnable(Component& c) {
     Guard(c, [&] { c.Awake(); });
     if (c.IsPendingDestroy() || go.IsPendingDestroy()) return;  // destroyed itself: no further hooks
     if (!c.inStartQueue_ && !c.started_) {
+      ENGINE_ASSERT(std::find(startQueue_.begin(), startQueue_.end(), &c) == startQueue_.end(),
+                    "a component is in the start queue twice");
       c.inStartQueue_ = true;
       startQueue_.push_back(&c);
     }
@@ -196,6 +209,7 @@ void World::MarkPending(GameObject& go) {
 }
 
 void World::Destroy(Object& object, float delay) {
+  ASSERT_MAIN_THREAD(*this);
   if (object.IsPendingDestroy()) return;
   if (delay > 0) {
     delayed_.push_back({Ref<Object>(&object), time_.time + delay});
@@ -257,6 +271,8 @@ void World::UnlinkComponent(Component& c) {
   auto drop = [&](HookList& list, int which, uint32_t bit) {
     if (!(c.hooks_ & bit)) return;
     uint32_t i = c.hookIndex_[which];
+    ENGINE_ASSERT(i < list.items.size() || std::find(list.items.begin(), list.items.end(), &c) == list.items.end(),
+                  "a registered component's hook index is out of range");
     if (i < list.items.size() && list.items[i] == &c) {
       list.items[i] = nullptr;
       ++list.holes;
@@ -333,6 +349,7 @@ void World::TeardownQueue() {
 }
 
 void World::DestroyImmediate(Object& object) {
+  ASSERT_MAIN_THREAD(*this);
   if (auto* go = dynamic_cast<GameObject*>(&object)) {
     if (!ObjectTable::Resolve(go->Slot(), go->Generation())) return;
     MarkPending(*go);
@@ -385,6 +402,7 @@ void World::StartPoint() {
   std::vector<Component*> eligible;
   for (Component*& c : startQueue_) {
     if (!c) continue;
+    ENGINE_ASSERT(c->inStartQueue_ && !c->started_, "the start queue holds a component that is not waiting to start");
     if (c->IsPendingDestroy()) {
       c->inStartQueue_ = false;
       c = nullptr;
@@ -400,6 +418,7 @@ void World::StartPoint() {
   std::sort(eligible.begin(), eligible.end(), [](Component* a, Component* b) { return a->Id() < b->Id(); });
   for (Component* c : eligible) {
     if (c->IsPendingDestroy()) continue;
+    ENGINE_ASSERT(!c->started_, "a component would start twice");
     c->started_ = true;
     Guard(*c, [&] { c->Start(); });
   }
@@ -409,6 +428,7 @@ void World::RunHook(HookList& list, void (Component::*hook)(), int which) {
   size_t n = list.items.size();  // components added during the pass are not started anyway
   for (size_t i = 0; i < n; ++i) {
     Component* c = list.items[i];
+    ENGINE_ASSERT(!c || c->hookIndex_[which] == i, "a component's hook index does not point at its slot");
     if (c && c->Updatable()) {
       try {
         (c->*hook)();
@@ -445,6 +465,8 @@ void World::SendApplicationQuit() {
 }
 
 void World::Step(float dt) {
+  ASSERT_MAIN_THREAD(*this);
+  ENGINE_ASSERT(buildDepth_ == 0, "a frame began inside a build: a BeginBuild lost its EndBuild");
   g_current = this;
   if (dt < 0) dt = 0;
   TimeState& t = time_;

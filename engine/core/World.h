@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -150,6 +151,7 @@ class World {
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, size_t> systemIndex_;
   World* previous_ = nullptr;
+  std::thread::id thread_ = std::this_thread::get_id();  // the main thread: the one that made the world
 };
 
 GameObject* Instantiate(const Template& tpl, Transform* parent = nullptr, bool worldPositionStays = false);

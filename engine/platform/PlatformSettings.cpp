@@ -91,9 +91,7 @@ void PlatformSettings::SetShippedFile(std::string path) {
 
 std::string PlatformSettings::ShippedFile() {
   if (!g.shippedFile.empty()) return g.shippedFile;
-  const char* assets = std::getenv("PRUXA_ASSETS_DIR");
-  std::string root = assets && *assets ? assets : PRUXA_SOURCE_DIR "/assets";
-  return root + "/settings/platform.json";
+  return Files::ShippedAssetsPath() + "/settings/platform.json";
 }
 
 void PlatformSettings::Reload() { g.values.reset(); }

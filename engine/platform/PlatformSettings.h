@@ -18,7 +18,7 @@ class PlatformSettings {
   static bool Has(std::string_view key);
   // Tests: a value above every layer.
   static void Set(std::string_view key, std::string value);
-  // The shipped file (default: $PRUXA_ASSETS_DIR or the source tree's assets/, + settings/platform.json).
+  // The shipped file (default: settings/platform.json in Files::ShippedAssetsPath()).
   static void SetShippedFile(std::string path);
   static std::string ShippedFile();
   // Forgets what was read, so the next Get reads the layers again.

@@ -15,28 +15,10 @@
 #pragma GCC diagnostic pop
 #endif
 
-// The reader, static for the same reason.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#if !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#endif
-#include <stb/stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-
 #include <memory>
 #include <string>
 
+#include "engine/assets/PngReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -61,16 +43,14 @@ std::vector<uint8_t> EncodePng(int width, int height, const std::vector<Color32>
 
 std::vector<Color32> DecodePng(std::string_view bytes, int* width, int* height) {
   *width = *height = 0;
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                          &w, &h, &channels, 4);
-  if (!pixels) return {};
+  int w = 0, h = 0;
+  const std::vector<uint8_t> pixels = ReadPngPixels(bytes, 4, &w, &h);
+  if (pixels.empty()) return {};
   std::vector<Color32> out(static_cast<size_t>(w) * static_cast<size_t>(h));
   // PNG rows run top to bottom; textures start at the bottom row.
   for (int y = 0; y < h; ++y)
-    std::memcpy(out.data() + static_cast<size_t>(h - 1 - y) * w, pixels + static_cast<size_t>(y) * w * 4,
+    std::memcpy(out.data() + static_cast<size_t>(h - 1 - y) * w, pixels.data() + static_cast<size_t>(y) * w * 4,
                 static_cast<size_t>(w) * 4);
-  stbi_image_free(pixels);
   *width = w;
   *height = h;
   return out;

@@ -24,6 +24,25 @@ std::string DefaultPath() {
   return "pruxa-data";
 }
 
+// The folder of the running program; empty where the system does not say.
+std::filesystem::path ProgramFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+}  // namespace
+
+std::string Files::ShippedAssetsPath() {
+  if (const char* env = std::getenv("PRUXA_ASSETS_DIR"); env && *env) return env;
+  std::error_code ec;
+  if (const std::filesystem::path folder = ProgramFolder(); !folder.empty()) {
+    const std::filesystem::path beside = folder / "assets";
+    if (std::filesystem::is_directory(beside, ec)) return beside.string();
+  }
+  return PRUXA_SOURCE_DIR "/assets";
+}
+
+namespace {
 void Fail(std::string_view what, const std::string& path) {
   Log::Error("Files: " + std::string(what) + " " + path + ": " + std::strerror(errno));
 }

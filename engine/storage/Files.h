@@ -20,6 +20,10 @@ class Files {
   // leaves the old text or the new one. False (and an error logged) when it fails.
   static bool WriteText(std::string_view relative, std::string_view text);
   static bool Delete(std::string_view relative);
+
+  // The shipped assets folder, the one rule for every reader: $PRUXA_ASSETS_DIR when set, else assets/ beside
+  // the running program when there is one (a copied build runs), else the source tree's assets/.
+  static std::string ShippedAssetsPath();
 };
 
 }  // namespace engine

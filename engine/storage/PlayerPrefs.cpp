@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -45,12 +47,17 @@ struct Store {
   int depth = 0;
   bool txOpen = false;
   bool txFailed = false;
+  bool txUnwound = false;  // an exception left one of the joined transactions: the whole of it is undone
+  // The value each key had before the outermost transaction first touched it (nullopt: it did not exist).
+  std::unordered_map<std::string, std::optional<Value>> undo;
   uint64_t session = 1;
 
   ~Store() { Close(); }
 
   void Close() {
     if (txOpen) End(true);
+    undo.clear();
+    txUnwound = false;
     for (sqlite3_stmt* s : {upsert, remove, clear}) sqlite3_finalize(s);
     upsert = remove = clear = nullptr;
     if (db) sqlite3_close(db);
@@ -167,8 +174,18 @@ struct Store {
     if (depth > 0) txFailed = true;
   }
 
+  // Keeps the value `key` had when the transaction began, the first time the transaction changes it.
+  void Remember(std::string_view key) {
+    if (depth == 0) return;
+    std::string k(key);
+    if (undo.count(k)) return;
+    auto it = cache.find(key);
+    undo.emplace(std::move(k), it == cache.end() ? std::nullopt : std::optional<Value>(it->second));
+  }
+
   void Write(std::string_view key, Value v) {
     Ensure();
+    Remember(key);
     auto it = cache.find(key);
     if (it == cache.end())
       it = cache.emplace(std::string(key), std::move(v)).first;
@@ -190,12 +207,37 @@ struct Store {
 
   void Begin() {
     Ensure();
-    if (depth++ > 0 || !db) return;
+    if (depth++ > 0) return;
+    undo.clear();
+    txUnwound = false;
+    if (!db) return;
     txFailed = false;
     txOpen = Exec("BEGIN IMMEDIATE");
     if (txOpen) return;
     txFailed = true;
     Log::Error("PlayerPrefs: cannot start a transaction (" + Message() + "); its values are kept for this session only");
+  }
+
+  // Ends the outermost transaction: commits it, or on an exception puts every value it changed back as it was.
+  void Finish() {
+    if (txUnwound) {
+      for (auto& [key, before] : undo) {
+        if (before)
+          cache.insert_or_assign(key, std::move(*before));
+        else
+          cache.erase(key);
+      }
+      if (txOpen) {
+        txOpen = false;
+        Exec("ROLLBACK");
+      }
+      Log::Warning("PlayerPrefs: an exception ended a transaction; none of its values were kept");
+    } else if (txOpen) {
+      End(true);
+    }
+    undo.clear();
+    txUnwound = false;
+    txFailed = false;
   }
 
   void End(bool commit) {
@@ -260,6 +302,7 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
   g_store.Ensure();
   auto it = g_store.cache.find(key);
   if (it == g_store.cache.end()) return;
+  g_store.Remember(key);
   g_store.cache.erase(it);
   if (!g_store.remove) return;
   sqlite3_bind_text(g_store.remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -268,6 +311,8 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 
 void PlayerPrefs::DeleteAll() {
   g_store.Ensure();
+  if (g_store.depth > 0)
+    for (auto& row : g_store.cache) g_store.Remember(row.first);
   g_store.cache.clear();
   g_store.Run(g_store.clear, "*");
 }
@@ -309,16 +354,17 @@ std::string PlayerPrefs::Dump() {
   return out;
 }
 
-PlayerPrefs::Transaction::Transaction() {
+PlayerPrefs::Transaction::Transaction() : exceptions_(std::uncaught_exceptions()) {
   g_store.Begin();
   session_ = g_store.session;
 }
 
 PlayerPrefs::Transaction::~Transaction() {
   if (session_ != g_store.session || g_store.depth == 0) return;
+  // More exceptions in flight than at the start: this one ends by unwinding, so nothing it joined may land.
+  if (std::uncaught_exceptions() > exceptions_) g_store.txUnwound = true;
   if (--g_store.depth > 0) return;
-  if (g_store.txOpen) g_store.End(true);
-  g_store.txFailed = false;
+  g_store.Finish();
 }
 
 }  // namespace engine

@@ -31,7 +31,9 @@ class PlayerPrefs {
   // "key (type) = value" lines in key order, for the debug console.
   static std::string Dump();
 
-  // Every write made while one is alive commits together when the outermost ends; nested ones join it.
+  // Every write made while one is alive commits together when the outermost ends; nested ones join it. One
+  // that ends by an exception unwinding undoes the whole joined unit (deletions too), in the file and in memory,
+  // even when an outer caller catches the exception.
   class Transaction {
    public:
     Transaction();
@@ -41,6 +43,7 @@ class PlayerPrefs {
 
    private:
     uint64_t session_;
+    int exceptions_;  // exceptions already in flight when it began
   };
 };
 

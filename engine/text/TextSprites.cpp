@@ -1,31 +1,8 @@
 #include "engine/text/TextSprites.h"
 
+#include "engine/assets/PngReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Statics.h"
-
-// The reader's inlined code warns where it is used, not where it is included, so this file keeps the waiver.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-// Static, so another user of the reader elsewhere cannot clash with these symbols; only the header is read.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#if !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#endif
-#include <stb/stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 #include <fstream>
 #include <iterator>
@@ -58,10 +35,8 @@ std::vector<TextSprite> FromFile(const std::string& asset) {
   char head[256];
   in.read(head, sizeof head);
   const auto got = static_cast<int>(in.gcount());
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(head), got, &w, &h, &channels) ||
-      h <= 0)
-    return {};
+  int w = 0, h = 0;
+  if (!ReadPngSize(std::string_view(head, static_cast<size_t>(got)), &w, &h)) return {};
   return {TextSprite{asset, 0, asset, static_cast<float>(w) / static_cast<float>(h), file}};
 }
 
@@ -114,19 +89,8 @@ const std::string& TextSprites::DefaultAsset() { return S().defaultAsset; }
 
 std::vector<uint8_t> TextSprites::ReadPicture(const TextSprite& sprite, int* width, int* height) {
   *width = *height = 0;
-  std::ifstream in(sprite.texture, std::ios::binary);
-  if (sprite.texture.empty() || !in) return {};
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  int channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                          width, height, &channels, 4);
-  if (!pixels) {
-    *width = *height = 0;
-    return {};
-  }
-  std::vector<uint8_t> out(pixels, pixels + static_cast<size_t>(*width) * static_cast<size_t>(*height) * 4);
-  stbi_image_free(pixels);
-  return out;
+  if (sprite.texture.empty()) return {};
+  return ReadPngFile(sprite.texture, 4, width, height);
 }
 
 }  // namespace engine

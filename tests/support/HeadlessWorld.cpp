@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Dispatcher.h"
@@ -69,6 +71,16 @@ bool HeadlessWorld::StepUntil(const std::function<bool()>& pred, int maxFrames) 
     world_->Step(dt_);
   }
   return pred();
+}
+
+bool HeadlessWorld::PumpUntil(const std::function<bool()>& pred, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Step();
+  }
+  return true;
 }
 
 void HeadlessWorld::Tap(Vector2 at) {

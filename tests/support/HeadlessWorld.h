@@ -38,6 +38,9 @@ class HeadlessWorld {
   void StepSeconds(float seconds);  // whole frames until at least `seconds` passed
   // Steps until pred() holds, at most maxFrames; returns whether it held.
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600);
+  // Steps until pred() holds, at most `seconds` of wall-clock time; only for tests that wait on real sockets
+  // and threads (the loopback servers), where frames alone cannot bound the wait.
+  bool PumpUntil(const std::function<bool()>& pred, double seconds = 10);
 
   // Pointer helpers (pixels, origin bottom-left); each takes frames.
   void Tap(Vector2 at);                          // down this frame, up the next

@@ -1,12 +1,12 @@
 // The built program started as a player starts it, headless: it passes the loader and the splash and builds
 // level 1 in the game scene. A real process, bounded by its frame count.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <string>
+
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -16,16 +16,14 @@ struct ProgramRun {
 };
 
 ProgramRun RunProgram(const std::string& args) {
-  std::string dir = (std::filesystem::temp_directory_path() / "pruxa-program-XXXXXX").string();
-  if (!::mkdtemp(dir.data())) return {};
-  const std::string command = std::string(PRUXA_PROGRAM) + " --headless --data-dir " + dir + " " + args + " 2>&1";
+  const engine::test::TempFolder dir("pruxa-program");
+  const std::string command = std::string(PRUXA_PROGRAM) + " --headless --data-dir " + dir.String() + " " + args + " 2>&1";
   ProgramRun run;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     std::array<char, 4096> buffer;
     while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
     run.status = ::pclose(pipe);
   }
-  std::filesystem::remove_all(dir);
   return run;
 }
 

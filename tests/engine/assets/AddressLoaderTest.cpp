@@ -20,9 +20,11 @@
 #include "engine/core/Time.h"
 #include "engine/storage/JsonUtility.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using engine::test::HeadlessWorld;
+using engine::test::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,10 +42,6 @@ using TextOp = AsyncOp<TextAsset>;
 class AddressLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("pruxa_address_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
     Resources::SetRoot(root_.string());
     Resources::RegisterDataType<CityPreset>();
     Resources::RegisterTemplate("Rooms/Attic", [](GameObject& root) { root.SetName("attic"); });
@@ -59,7 +57,6 @@ class AddressLoaderTest : public ::testing::Test {
     Write("Text/Poster.txt", "sale");
     Write("Cities/Paris.json", R"({"seed": 7, "sign": "sign"})");
   }
-  void TearDown() override { fs::remove_all(root_); }
   void Write(const std::string& rel, const std::string& text) {
     fs::path p = root_ / rel;
     fs::create_directories(p.parent_path());
@@ -67,7 +64,8 @@ class AddressLoaderTest : public ::testing::Test {
   }
 
   HeadlessWorld hw;
-  fs::path root_;
+  TempFolder folder_{"pruxa-address"};
+  fs::path root_ = folder_.Path();
 };
 
 TEST_F(AddressLoaderTest, ConcurrentLoadsShareOneObjectAndTheLastReleaseUnloadsIt) {

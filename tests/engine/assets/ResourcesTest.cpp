@@ -15,9 +15,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using engine::test::HeadlessWorld;
+using engine::test::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
@@ -47,15 +49,10 @@ Result<void> FillSound(std::string_view json, SoundSet& s) {
 class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("pruxa_assets_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
     Resources::SetRoot(root_.string());
     Resources::RegisterDataType<CameraPreset>();
     Resources::RegisterDataType<SoundSet>(&FillSound);
   }
-  void TearDown() override { fs::remove_all(root_); }
   void Write(const std::string& rel, const std::string& text) {
     fs::path p = root_ / rel;
     fs::create_directories(p.parent_path());
@@ -64,7 +61,8 @@ class ResourcesTest : public ::testing::Test {
   std::string File(const std::string& rel) const { return (root_ / rel).string(); }
 
   HeadlessWorld hw;
-  fs::path root_;
+  TempFolder folder_{"pruxa-assets"};
+  fs::path root_ = folder_.Path();
 };
 
 TEST_F(ResourcesTest, TextByPathIsCachedAndAMissIsNullWithAnErrorNamingThePath) {

@@ -44,7 +44,7 @@ TEST_F(HttpTest, LoopbackAnswersReachTheMainThreadInOrder) {
   Send(closed);
   Send("/stall", 0.3);
   // Answers wait in the dispatcher; nothing runs before a drain.
-  ASSERT_TRUE(PumpUntil([&] { return results.size() == 5; }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return results.size() == 5; }));
   auto main = std::this_thread::get_id();
   for (auto& r : results) EXPECT_EQ(r.thread, main);
 
@@ -96,13 +96,13 @@ TEST_F(HttpTest, RefusedRequestsReportNetworkWithoutSending) {
 
 TEST_F(HttpTest, ReplacingTheTransportAbandonsARequestInFlight) {
   Send("/stall", 30);
-  ASSERT_TRUE(PumpUntil([&] { return !server.Received().empty(); }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return !server.Received().empty(); }));
   // The worker is inside the stalled exchange; replacing the transport must abort it, not wait it out.
   Http::SetTransport(nullptr);
   hw->Step(3);
   EXPECT_TRUE(results.empty());
   Send("/ok");  // a fresh transport serves the next request
-  ASSERT_TRUE(PumpUntil([&] { return results.size() == 1; }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return results.size() == 1; }));
   EXPECT_EQ(results[0].response.status, 200);
 }
 
@@ -136,7 +136,7 @@ TEST_F(HttpTest, FailedAnalyticsPostReturnsTheRequest) {
   AnalyticsNative::Post(server.Url("/ok"), body, "game-7", "DEF456", 1);
   AnalyticsNative::Post("http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/v2/event", body,
                         "game-7", "0", 2);
-  ASSERT_TRUE(PumpUntil([&] { return failed.size() == 2 && server.Received().size() == 2; }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return failed.size() == 2 && server.Received().size() == 2; }));
   hw->Step(3);
   ASSERT_EQ(failed.size(), 2u);  // the 200 answer sends nothing back
 

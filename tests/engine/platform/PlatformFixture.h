@@ -1,13 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <string>
 
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::test {
 
@@ -17,11 +15,9 @@ class PlatformTest : public ::testing::Test {
   PlatformTest();
   ~PlatformTest() override;
 
-  // Steps the world until pred holds; for real sockets and threads, so bounded by wall-clock seconds.
-  bool PumpUntil(const std::function<bool()>& pred, double seconds = 10);
-
   std::unique_ptr<HeadlessWorld> hw;
-  std::filesystem::path dataFolder;
+  TempFolder data{"pruxa-platform"};
+  std::filesystem::path dataFolder = data.Path();
 };
 
 }  // namespace engine::test

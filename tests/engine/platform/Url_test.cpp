@@ -80,7 +80,7 @@ TEST_F(UrlTest, SpawnPassesTheLinkAsOneArgumentWithoutAShell) {
   }
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   ASSERT_TRUE(Url::Spawn(script, "a b;$(echo x)"));
-  ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(out) && std::filesystem::file_size(out) > 0; }, 10));
+  ASSERT_TRUE(hw->PumpUntil([&] { return std::filesystem::exists(out) && std::filesystem::file_size(out) > 0; }, 10));
   std::FILE* f = std::fopen(out.c_str(), "r");
   char buf[64] = {};
   ASSERT_TRUE(std::fgets(buf, sizeof buf, f));

@@ -5,23 +5,14 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/assets/PngReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Png.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
-#include <stb/stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 using namespace engine;
 
@@ -34,19 +25,20 @@ TEST(Texture2D, EncodesToAPngWithTheTopRowFirst) {
   std::vector<uint8_t> png = tex.EncodeToPng();
   ASSERT_GT(png.size(), 8u);
 
-  int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &n, 4);
-  ASSERT_NE(data, nullptr);
+  int w = 0, h = 0;
+  const std::vector<uint8_t> pixels =
+      ReadPngPixels(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), 4, &w, &h);
+  ASSERT_FALSE(pixels.empty());
+  const uint8_t* data = pixels.data();
   EXPECT_EQ(w, 3);
   EXPECT_EQ(h, 2);
   auto at = [&](int x, int yFromTop) {
-    const unsigned char* p = data + (yFromTop * w + x) * 4;
+    const uint8_t* p = data + (yFromTop * w + x) * 4;
     return Color32(p[0], p[1], p[2], p[3]);
   };
   EXPECT_EQ(at(0, 1), Color32(255, 0, 0, 255));
   EXPECT_EQ(at(2, 0), Color32(0, 0, 255, 128));
   EXPECT_EQ(at(1, 0), Color32(0, 0, 0, 0));
-  stbi_image_free(data);
 }
 
 TEST(Texture2D, PixelAccessStaysInsideTheImage) {
@@ -68,7 +60,7 @@ TEST(Texture2D, PngFilesLoadAsTexturesAndSpritesByPath) {
   engine::test::HeadlessWorld hw;
   RegisterPngFileTypes();
   const std::string oldRoot = Resources::Root();
-  const auto root = std::filesystem::temp_directory_path() / ("pruxa_png_" + std::to_string(::getpid()));
+  const engine::test::TempFolder root("pruxa-png");
   std::filesystem::create_directories(root / "Pictures");
   Texture2D source(3, 2);
   source.SetPixel(0, 0, Color32(255, 0, 0, 255));
@@ -78,7 +70,7 @@ TEST(Texture2D, PngFilesLoadAsTexturesAndSpritesByPath) {
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   std::filesystem::copy_file(root / "Pictures/Photo.png", root / "Pictures/Plain.png");
   std::ofstream(root / "Pictures/Broken.png") << "not a picture";
-  Resources::SetRoot(root.string());
+  Resources::SetRoot(root.String());
 
   int w = -1, h = -1;
   const std::vector<Color32> decoded =
@@ -104,7 +96,6 @@ TEST(Texture2D, PngFilesLoadAsTexturesAndSpritesByPath) {
   hw.ExpectLog(LogLevel::Error, "is not a PNG image");
 
   Resources::SetRoot(oldRoot);
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

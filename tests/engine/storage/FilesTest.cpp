@@ -65,5 +65,21 @@ TEST_F(FilesTest, DefaultFolderFollowsXdgDataHome) {
   if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
 }
 
+// Every reader of shipped assets (resources, platform settings) takes the folder from here.
+TEST_F(FilesTest, ShippedAssetsComeFromTheVariableElseBesideTheProgramElseTheSourceTree) {
+  const char* old = std::getenv("PRUXA_ASSETS_DIR");
+  const std::string saved = old ? old : "";
+  ::setenv("PRUXA_ASSETS_DIR", "/opt/pruxa/assets", 1);
+  EXPECT_EQ(Files::ShippedAssetsPath(), "/opt/pruxa/assets");
+  ::setenv("PRUXA_ASSETS_DIR", "", 1);  // empty counts as unset
+  const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+  ASSERT_FALSE(std::filesystem::exists(beside)) << "the test program's folder has no assets of its own";
+  EXPECT_EQ(Files::ShippedAssetsPath(), PRUXA_SOURCE_DIR "/assets");
+  if (old)
+    ::setenv("PRUXA_ASSETS_DIR", saved.c_str(), 1);
+  else
+    ::unsetenv("PRUXA_ASSETS_DIR");
+}
+
 }  // namespace
 }  // namespace engine

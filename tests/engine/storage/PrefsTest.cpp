@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,75 @@ TEST_F(PrefsTest, TransactionLandsWhenTheOutermostEnds) {
   EXPECT_EQ(other.Count(), 3);
   PlayerPrefs::SetInt("after", 1);  // without a transaction each write commits alone
   EXPECT_EQ(other.Count(), 4);
+}
+
+// A purchase that throws between spending and granting is undone whole, in memory and in the file: an
+// exception unwinding any joined transaction rolls back the outermost, deletions included, even when an outer
+// caller catches it and carries on.
+TEST_F(PrefsTest, ExceptionRollsTheWholeTransactionBack) {
+  struct Case {
+    const char* name;
+    bool onFile;
+    bool throwInInner;  // thrown inside the nested transaction and caught inside the outer one
+    bool deleteAll;
+  };
+  const Case cases[] = {
+      {"outer, file", true, false, false},
+      {"inner caught by the outer, file", true, true, false},
+      {"delete all, file", true, false, true},
+      {"inner caught by the outer, memory", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(file);
+    if (c.onFile)
+      PlayerPrefs::Open(file);
+    else
+      PlayerPrefs::UseMemory();
+    PlayerPrefs::SetInt("gems", 100);
+    PlayerPrefs::SetString("owned", "hat");
+    PlayerPrefs::SetInt("tutorial", 1);
+    auto purchase = [&] {
+      PlayerPrefs::SetInt("gems", 40);  // spent
+      PlayerPrefs::SetInt("gems", 30);  // spent twice: the value from before the transaction comes back
+      PlayerPrefs::DeleteKey("tutorial");
+      if (c.deleteAll) PlayerPrefs::DeleteAll();
+      PlayerPrefs::SetString("new", "x");
+      throw std::runtime_error("grant failed");
+    };
+    try {
+      PlayerPrefs::Transaction outer;
+      if (c.throwInInner) {
+        try {
+          PlayerPrefs::Transaction inner;
+          purchase();
+        } catch (const std::runtime_error&) {
+        }
+        PlayerPrefs::SetInt("after", 1);  // still part of the unit the exception spoiled
+      } else {
+        purchase();
+      }
+    } catch (const std::runtime_error&) {
+    }
+    h.ExpectLog(LogLevel::Warning, "PlayerPrefs: an exception ended a transaction");
+    auto expectBefore = [] {
+      EXPECT_EQ(PlayerPrefs::GetInt("gems"), 100);
+      EXPECT_EQ(PlayerPrefs::GetString("owned"), "hat");
+      EXPECT_EQ(PlayerPrefs::GetInt("tutorial"), 1);
+      EXPECT_FALSE(PlayerPrefs::HasKey("new"));
+      EXPECT_FALSE(PlayerPrefs::HasKey("after"));
+    };
+    expectBefore();
+    if (!c.onFile) continue;
+    PlayerPrefs::Open(file);  // as the next launch reads it
+    expectBefore();
+    {
+      PlayerPrefs::Transaction next;  // the store takes the next transaction normally
+      PlayerPrefs::SetInt("gems", 70);
+    }
+    PlayerPrefs::Open(file);
+    EXPECT_EQ(PlayerPrefs::GetInt("gems"), 70);
+  }
 }
 
 // Another connection holds the write lock: writes fail, are logged, and stay readable for the session;

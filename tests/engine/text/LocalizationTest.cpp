@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,11 @@
 #include "engine/text/Localize.h"
 #include "engine/text/LocalizeTarget.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using engine::test::HeadlessWorld;
+using engine::test::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
@@ -248,16 +251,13 @@ TEST_F(LocalizationTest, CopiesFollowAndDestroyedTextsDropOut) {
 class TermFileTest : public ::testing::Test {
  protected:
   void UseScratchFolder(const std::string& termsJson) {
-    root_ = fs::temp_directory_path() / ("pruxa_terms_" + std::to_string(::getpid()));
-    fs::remove_all(root_);
+    root_ = scratch_.emplace("pruxa-terms").Path();
     fs::create_directories(root_ / "Localization");
     std::ofstream(root_ / "Localization" / "Terms.json") << termsJson;
     Resources::SetRoot(root_.string());
   }
-  void TearDown() override {
-    if (!root_.empty()) fs::remove_all(root_);
-  }
   HeadlessWorld hw_;
+  std::optional<TempFolder> scratch_;
   fs::path root_;
 };
 

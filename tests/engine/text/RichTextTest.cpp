@@ -13,9 +13,11 @@
 #include "engine/text/RichText.h"
 #include "engine/text/TextSprites.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using engine::test::HeadlessWorld;
+using engine::test::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
@@ -143,7 +145,8 @@ std::string PngHeader(uint32_t w, uint32_t h) {
 }
 
 TEST_F(RichTextTest, SpriteAssetsAreFoundAsImageFiles) {
-  fs::path root = fs::temp_directory_path() / ("pruxa_sprites_" + std::to_string(::getpid()));
+  TempFolder folder("pruxa-sprites");
+  const fs::path root = folder.Path();
   fs::create_directories(root / "TextSprites");
   std::ofstream(root / "TextSprites" / "trophy.png", std::ios::binary) << PngHeader(64, 32);
   std::ofstream(root / "TextSprites" / "broken.png", std::ios::binary) << "not an image";
@@ -155,7 +158,6 @@ TEST_F(RichTextTest, SpriteAssetsAreFoundAsImageFiles) {
   EXPECT_FALSE(TextSprites::Get("trophy", 1));
   EXPECT_FALSE(TextSprites::Get("broken", 0));
   EXPECT_EQ(Parse("<sprite=\"trophy\" index=0>"), "{trophy:0}@36");
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/window/PlatformOverlays.h"
 #include "tests/engine/window/Xvfb.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -42,9 +43,8 @@ class PointerProbe : public Component {
 class RunnerReplay : public ::testing::Test {
  protected:
   test::HeadlessWorld seams_;  // memory preferences and a temporary data folder for the runs
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("pruxa-replay-" + std::to_string(::getpid()));
-  void SetUp() override { std::filesystem::create_directories(dir_); }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  test::TempFolder folder_{"pruxa-replay"};
+  std::filesystem::path dir_ = folder_.Path();
 
   // One headless run of the program's loop replaying `input`; returns what the game saw, frame by frame.
   std::string Run(const std::string& record, int* code) {

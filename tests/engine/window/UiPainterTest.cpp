@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/assets/PngReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -28,20 +29,8 @@
 #include "engine/window/Window.h"
 #include "tests/engine/window/Xvfb.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb/stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace engine {
 namespace {
@@ -75,16 +64,12 @@ struct Picture {
 
 Picture Shoot(Window& window, World& world) {
   window.Render(world);
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("pruxa-ui-" + std::to_string(::getpid()) + ".png")).string();
+  const test::TempFolder folder("pruxa-ui");
+  const std::string path = (folder / "shot.png").string();
   Picture p;
   if (!window.Screenshot(path)) return p;
   window.Present();
-  int n = 0;
-  unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &n, 3);
-  if (data) p.rgb.assign(data, data + static_cast<size_t>(p.w) * p.h * 3);
-  stbi_image_free(data);
-  std::filesystem::remove(path);
+  p.rgb = ReadPngFile(path, 3, &p.w, &p.h);
   return p;
 }
 
@@ -146,8 +131,8 @@ TEST(UiPainter, PanelTextClipAndFillLandWhereTheyMust) {
   turned->SetLocalEulerAngles({0, 0, 45});
   Image* diamond = turned->gameObject()->AddComponent<Image>();
   diamond->SetSprite(std::make_shared<Sprite>(pair, Rect(4, 0, 4, 1)));
-  const std::string picture =
-      (std::filesystem::temp_directory_path() / ("pruxa-gem-" + std::to_string(::getpid()) + ".png")).string();
+  const test::TempFolder folder("pruxa-gem");
+  const std::string picture = (folder / "gem.png").string();
   {
     const std::vector<uint8_t> png = EncodePng(4, 2, std::vector<Color32>(8, Color32(255, 0, 0, 255)));
     std::ofstream(picture, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -181,7 +166,6 @@ TEST(UiPainter, PanelTextClipAndFillLandWhereTheyMust) {
       red += c[0] > 240 && c[1] < 20 && c[2] < 20;
     }
   EXPECT_GT(red, 3000) << "the inline sprite's picture, 200 x 100";
-  std::filesystem::remove(picture);
 
   // The text: several colours (white, green, the panel, edges between), and ink no wider than it measures.
   std::set<int> colours;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/assets/PngReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/LineRenderer.h"
@@ -24,20 +25,8 @@
 #include "engine/window/Window.h"
 #include "tests/engine/window/Xvfb.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb/stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace engine {
 namespace {
@@ -66,10 +55,7 @@ struct Image {
 
 Image Load(const std::string& path) {
   Image img;
-  int n = 0;
-  unsigned char* data = stbi_load(path.c_str(), &img.w, &img.h, &n, 3);
-  if (data) img.rgb.assign(data, data + static_cast<size_t>(img.w) * img.h * 3);
-  stbi_image_free(data);
+  img.rgb = ReadPngFile(path, 3, &img.w, &img.h);
   return img;
 }
 
@@ -118,11 +104,11 @@ TEST(WindowSmoke, BoxSkyAndOverlayLandWhereTheyMust) {
     SCOPED_TRACE(QualitySettings::Names()[level]);
     QualitySettings::SetLevel(level);
     window.Render(h.world());
-    const std::string path = (std::filesystem::temp_directory_path() / ("pruxa-smoke-" + std::to_string(::getpid()) + ".png")).string();
+    const test::TempFolder folder("pruxa-smoke");
+    const std::string path = (folder / "shot.png").string();
     ASSERT_TRUE(window.Screenshot(path));
     window.Present();
     const Image img = Load(path);
-    std::filesystem::remove(path);
     ASSERT_EQ(img.w, 720);
     ASSERT_EQ(img.h, 1280);
 
@@ -216,10 +202,10 @@ TEST(WindowSmoke, SkyGradientEffectsAndCamerasInDepthOrder) {
   h.Step();
 
   window.Render(h.world());
-  const std::string path = (std::filesystem::temp_directory_path() / ("pruxa-fx-" + std::to_string(::getpid()) + ".png")).string();
+  const test::TempFolder folder("pruxa-fx");
+  const std::string path = (folder / "shot.png").string();
   ASSERT_TRUE(window.Screenshot(path));
   const Image img = Load(path);
-  std::filesystem::remove(path);
   ASSERT_EQ(img.w, 720);
 
   const unsigned char* high = img.At(100, 1900);

@@ -31,7 +31,7 @@ class QuilmExchangeTest : public QuilmTest {
     QuilmCore* core = MakeCore();
     hw->SetFrameTime(frame);
     Quilm::Init(false, true);
-    EXPECT_TRUE(PumpUntil([] { return QuilmCore::IS_REMOTE_CONFIG != 0; }, 30));
+    EXPECT_TRUE(hw->PumpUntil([] { return QuilmCore::IS_REMOTE_CONFIG != 0; }, 30));
     hw->SetFrameTime(engine::test::HeadlessWorld::kFrame);
     return core;
   }
@@ -73,7 +73,7 @@ TEST_F(QuilmExchangeTest, SignedOpenAppliesAndCachesTheAnswerThenPostsEventsInOr
   EXPECT_EQ(engine::JsonUtility::FromJson<OpenResponse>(Cached(QuilmCore::kOpenResponseFile))->hash, "h1");
 
   for (const char* name : {"e1", "e2", "e3"}) Quilm::Event(name, 4);
-  ASSERT_TRUE(PumpUntil([&] { return server.Received("/v2/event").size() >= 5; }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return server.Received("/v2/event").size() >= 5; }));
   EXPECT_EQ(EventTypes(), (std::vector<std::string>{"quilm_sdk_versions_info", "open_request", "e1", "e2", "e3"}));
   for (auto& r : server.Received()) EXPECT_TRUE(r.signatureOk) << r.path;
   auto e3 = RecordOf(server.Received("/v2/event").back().body);
@@ -99,7 +99,7 @@ TEST_F(QuilmExchangeTest, Answer204ReusesTheCachedAnswer) {
   EXPECT_EQ(QuilmCore::IS_REMOTE_CONFIG, 1);
   EXPECT_EQ(RemoteConfig::GetInstance().Get("a"), "1");
   EXPECT_EQ(core->UserId(), "u1");
-  ASSERT_TRUE(PumpUntil([&] { return EventTypes().size() >= 3; }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return EventTypes().size() >= 3; }));
   EXPECT_EQ(EventTypes()[1], "hashed_open_response");
 }
 
@@ -141,7 +141,7 @@ TEST_F(QuilmExchangeTest, FailedOpenKeepsTheCachedConfigurationAndUserId) {
     // A late answer changes nothing in this launch.
     server.Release();
     Quilm::Event("after", 1);
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(hw->PumpUntil([&] {
       auto events = server.Received("/v2/event");
       return !events.empty() && RecordOf(events.back().body).at("type") == "after";
     }));
@@ -162,7 +162,7 @@ TEST_F(QuilmExchangeTest, OlderVersionThanTheMinimumForcesTheUpdate) {
   EXPECT_EQ(engine::AnalyticsNative::ForceUpdates()[0].first, "Update needed");
   EXPECT_EQ(engine::AnalyticsNative::ForceUpdates()[0].second, "Please update your application");
   // The service still learns of it.
-  ASSERT_TRUE(PumpUntil([&] { return EventTypes().size() >= 3; }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return EventTypes().size() >= 3; }));
   auto seen = RecordOf(server.Received("/v2/event").back().body);
   EXPECT_EQ(seen.at("type"), "force_update_seen");
   EXPECT_EQ(seen.at("key_string1"), "version_seen");
@@ -172,10 +172,10 @@ TEST_F(QuilmExchangeTest, OlderVersionThanTheMinimumForcesTheUpdate) {
 TEST_F(QuilmExchangeTest, FailedPostsAreRetriedWithBackOff) {
   server.SetOpen(200, OpenAnswer("u1", ConfigJson("t", {}), "h1"));
   QuilmCore* core = Open();
-  ASSERT_TRUE(PumpUntil([&] { return server.Received("/v2/event").size() >= 2; }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return server.Received("/v2/event").size() >= 2; }));
   server.SetRecordsFailing(true);
   Quilm::Event("lost-once", 1);
-  ASSERT_TRUE(PumpUntil([&] { return core->FailedQueue().size() == 1; }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return core->FailedQueue().size() == 1; }));
   const QuilmRequest& failed = core->FailedQueue()[0];
   EXPECT_EQ(failed.tryCount, 1);
   EXPECT_EQ(nlohmann::json::parse(failed.data).at("type"), "lost-once");  // unwrapped to the record
@@ -186,7 +186,7 @@ TEST_F(QuilmExchangeTest, FailedPostsAreRetriedWithBackOff) {
   EXPECT_EQ(core->FailedQueue().size(), 1u);
   server.SetRecordsFailing(false);
   hw->StepSeconds(0.6f);
-  ASSERT_TRUE(PumpUntil([&] { return server.Received("/v2/event").size() == posted + 1; }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return server.Received("/v2/event").size() == posted + 1; }));
   EXPECT_EQ(RecordOf(server.Received("/v2/event").back().body).at("type"), "lost-once");
   EXPECT_TRUE(core->FailedQueue().empty());
 }
@@ -199,7 +199,7 @@ TEST_F(QuilmExchangeTest, FailedListIsCappedAtOneHundred) {
   QuilmCore* core = MakeCore();
   for (int i = 0; i < 103; ++i) Quilm::Event("e" + std::to_string(i), i);
   Quilm::Init(false, true);
-  ASSERT_TRUE(PumpUntil([&] { return hw->log().Count(LogLevel::Warning, "Failed Queue size -> 100") == 5; }, 30));
+  ASSERT_TRUE(hw->PumpUntil([&] { return hw->log().Count(LogLevel::Warning, "Failed Queue size -> 100") == 5; }, 30));
   ASSERT_EQ(core->FailedQueue().size(), 100u);
   // The oldest stay, the newest are dropped.
   EXPECT_EQ(nlohmann::json::parse(core->FailedQueue().front().data).at("type"), "e0");
@@ -209,11 +209,11 @@ TEST_F(QuilmExchangeTest, FailedListIsCappedAtOneHundred) {
 TEST_F(QuilmExchangeTest, FailedRequestsSurviveARestartThroughTheQueueFile) {
   server.SetOpen(200, OpenAnswer("u1", ConfigJson("t", {}), "h1"));
   QuilmCore* core = Open();
-  ASSERT_TRUE(PumpUntil([&] { return server.Received("/v2/event").size() >= 2; }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return server.Received("/v2/event").size() >= 2; }));
   server.SetRecordsFailing(true);
   Quilm::Event("kept-1", 1);
   Quilm::Event("kept-2", 2);
-  ASSERT_TRUE(PumpUntil([&] { return core->FailedQueue().size() == 2; }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return core->FailedQueue().size() == 2; }));
   engine::Application::SimulateFocus(false);
   hw->Step();
   ASSERT_TRUE(Files::Exists(QuilmCore::kQueueFile));
@@ -221,7 +221,7 @@ TEST_F(QuilmExchangeTest, FailedRequestsSurviveARestartThroughTheQueueFile) {
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->queue.size(), 2u);
   // The session and monitoring records posted on the way out fail too, after the file was written.
-  ASSERT_TRUE(PumpUntil([&] { return core->FailedQueue().size() == 2; }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return core->FailedQueue().size() == 2; }));
 
   // The process ends; a new launch reads the file.
   engine::Destroy(core->gameObject());
@@ -233,7 +233,7 @@ TEST_F(QuilmExchangeTest, FailedRequestsSurviveARestartThroughTheQueueFile) {
   ASSERT_EQ(next->FailedQueue().size(), 2u);
   EXPECT_EQ(next->FailedQueue()[0].tryCount, 0);
   Quilm::Init(false, true);
-  ASSERT_TRUE(PumpUntil([&] {
+  ASSERT_TRUE(hw->PumpUntil([&] {
     auto types = EventTypes();
     return std::count(types.begin(), types.end(), "kept-1") && std::count(types.begin(), types.end(), "kept-2");
   }));
@@ -244,7 +244,7 @@ TEST_F(QuilmExchangeTest, SecretNeverLeavesTheSignature) {
   QuilmCore* core = Open();
   server.SetRecordsFailing(true);
   Quilm::Event("e", 1);
-  ASSERT_TRUE(PumpUntil([&] { return core->FailedQueue().size() >= 1; }));
+  ASSERT_TRUE(hw->PumpUntil([&] { return core->FailedQueue().size() >= 1; }));
   engine::Application::SimulateFocus(false);
   hw->Step();
   for (auto& r : server.Received()) EXPECT_EQ(r.body.find(kSecret), std::string::npos);

@@ -1,8 +1,5 @@
 #include "tests/game/analytics/QuilmFixture.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/storage/Files.h"
@@ -29,16 +26,6 @@ QuilmCore* QuilmTest::MakeCore() {
   auto* core = engine::GameObject::Create("Quilm")->AddComponent<QuilmCore>();
   hw->Step();
   return core;
-}
-
-bool QuilmTest::PumpUntil(const std::function<bool()>& pred, double seconds) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    hw->Step();
-  }
-  return true;
 }
 
 void QuilmTest::SeedCache(const std::string& configJson, const std::string& userId, const std::string& hash) {

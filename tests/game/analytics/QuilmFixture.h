@@ -26,8 +26,6 @@ class QuilmTest : public ::testing::Test {
   void NewWorld();
   // A client core on a fresh object, started (one frame stepped).
   QuilmCore* MakeCore();
-  // Steps frames until pred holds; bounded by wall-clock seconds, for the loopback server's threads.
-  bool PumpUntil(const std::function<bool()>& pred, double seconds = 10);
   // Writes the cached files a previous launch would have left.
   void SeedCache(const std::string& configJson, const std::string& userId, const std::string& hash);
 

@@ -28,7 +28,7 @@ class StartUpTest : public QuilmTest {
     StartGame(hw->world());
     hw->Step();
     ASSERT_EQ(SceneName(), "Loader");
-    ASSERT_TRUE(PumpUntil([] { return QuilmCore::IS_REMOTE_CONFIG != 0; }, 20));
+    ASSERT_TRUE(hw->PumpUntil([] { return QuilmCore::IS_REMOTE_CONFIG != 0; }, 20));
     hw->Step(30);  // the splash's asynchronous load of the game scene
   }
 

@@ -1,11 +1,10 @@
 #pragma once
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "tests/support/TempFolder.h"
 
 namespace pruxa::test {
 
@@ -13,16 +12,10 @@ namespace pruxa::test {
 class AssetFolder {
  public:
   explicit AssetFolder(const std::string& name)
-      : old_(engine::Resources::Root()),
-        root_(std::filesystem::temp_directory_path() / ("pruxa_" + name + "_" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
+      : old_(engine::Resources::Root()), folder_("pruxa-" + name), root_(folder_.Path()) {
     engine::Resources::SetRoot(root_.string());
   }
-  ~AssetFolder() {
-    engine::Resources::SetRoot(old_);
-    std::filesystem::remove_all(root_);
-  }
+  ~AssetFolder() { engine::Resources::SetRoot(old_); }
   AssetFolder(const AssetFolder&) = delete;
   AssetFolder& operator=(const AssetFolder&) = delete;
 
@@ -35,6 +28,7 @@ class AssetFolder {
 
  private:
   std::string old_;
+  engine::test::TempFolder folder_;
   std::filesystem::path root_;
 };
 

@@ -20,6 +20,7 @@
 #include "game/core/Singleton.h"
 #include "game/ui/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
 namespace pruxa::test {
 namespace {
@@ -95,20 +96,16 @@ class AssetLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oldRoot_ = engine::Resources::Root();
-    root_ = fs::temp_directory_path() / ("pruxa_ui_address_" + std::to_string(::getpid()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "Text");
     std::ofstream(root_ / "addresses.json")
         << R"({"sign": {"path": "Text/Sign", "type": "TextAsset"}, "gone": {"path": "Text/Gone", "type": "TextAsset"}})";
     std::ofstream(root_ / "Text/Sign.txt") << "open";
     engine::Resources::SetRoot(root_.string());
   }
-  void TearDown() override {
-    engine::Resources::SetRoot(oldRoot_);
-    fs::remove_all(root_);
-  }
+  void TearDown() override { engine::Resources::SetRoot(oldRoot_); }
   engine::test::HeadlessWorld hw;
-  fs::path root_;
+  engine::test::TempFolder folder_{"pruxa-ui-address"};
+  fs::path root_ = folder_.Path();
   std::string oldRoot_;
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The program's one PNG reader (the image decoder is compiled into this module only, for every user).
+// Pixels of PNG bytes with `channels` (1 to 4) bytes each, top row first; empty, with both sizes 0, when the
+// bytes do not decode.
+std::vector<uint8_t> ReadPngPixels(std::string_view bytes, int channels, int* width, int* height);
+// The picture's size from the head of PNG bytes (the first chunk is enough); false when they are no PNG.
+bool ReadPngSize(std::string_view head, int* width, int* height);
+// ReadPngPixels of a file; empty when it cannot be read.
+std::vector<uint8_t> ReadPngFile(const std::string& file, int channels, int* width, int* height);
+
+}  // namespace engine
