@@ -54,6 +54,14 @@ struct Game {
   GameManager& Manager() { return *GameManager::Instance; }
 };
 
+// The sanitizer tree runs some ten times slower: there the content runs play a sample, enough to pass every
+// level-end screen and the first pet offer; the release tree plays every level.
+#ifdef PRUXA_SANITIZED
+constexpr bool kSampleLevels = true;
+#else
+constexpr bool kSampleLevels = false;
+#endif
+
 // From a fresh save the bot wins every normal level in order, through the last one and on into the loop, and
 // goes from each win to the next level through the level-end screens as a player taps them.
 TEST(ShippedLevels, TheNormalListIsWonInOrderFromAFreshSaveAndIntoTheLoop) {
@@ -61,7 +69,8 @@ TEST(ShippedLevels, TheNormalListIsWonInOrderFromAFreshSaveAndIntoTheLoop) {
   LevelBot bot(g.hw);
   const int count = static_cast<int>(g.Manager().Levels().Levels.size());
   ASSERT_GE(count, 40);
-  for (int n = 0; n < count + 3; ++n) {
+  const int played = kSampleLevels ? 8 : count + 3;
+  for (int n = 0; n < played; ++n) {
     ASSERT_EQ(g.Manager().GetLevel(), n);
     const SerializedLevel& record = g.Manager().Levels().Levels[g.Manager().GetLoopedLevel()];
     SCOPED_TRACE(record.lName);
@@ -95,7 +104,7 @@ TEST(ShippedLevels, EveryChallengeAndFashionWeekLevelIsWon) {
       Game g(60);
       CustomEventManager* manager = kind.manager();
       ASSERT_NE(manager, nullptr) << kind.name;
-      levels = manager->CustomEventProgressList.size();
+      levels = kSampleLevels ? 1 : manager->CustomEventProgressList.size();
       ASSERT_GT(levels, 0u) << kind.name;
       CustomEventProgress& record = *manager->CustomEventProgressList[i];
       SCOPED_TRACE(std::string(kind.name) + " " + record.LevelData.lName);
