@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/content/CameraContent.h"
-#include "game/gameplay/SimpleCameraController.h"
+#include "game/gameplay/camera/SimpleCameraController.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {

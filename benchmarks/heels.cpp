@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/content/CharacterContent.h"
 #include "game/content/LevelContent.h"
-#include "game/gameplay/HeelEffectController.h"
+#include "game/gameplay/heels/HeelEffectController.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace pruxa;

@@ -12,9 +12,9 @@
 #include "game/content/LevelContent.h"
 #include "game/content/RunwayContent.h"
 #include "game/core/GameManager.h"
-#include "game/gameplay/CharacterController.h"
-#include "game/gameplay/GameStateController.h"
-#include "game/gameplay/HeelController.h"
+#include "game/gameplay/runner/CharacterController.h"
+#include "game/gameplay/finish/GameStateController.h"
+#include "game/gameplay/heels/HeelController.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace pruxa;

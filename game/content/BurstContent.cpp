@@ -6,9 +6,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ScreenParts.h"
-#include "game/ui/ResourceAnimationController.h"
-#include "game/ui/TopBarUiController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/popups/ResourceAnimationController.h"
+#include "game/ui/menu/TopBarUiController.h"
+#include "game/ui/base/UiLocator.h"
 
 namespace pruxa {
 

@@ -16,11 +16,11 @@
 #include "game/core/LevelSegment.h"
 #include "game/core/Rotator.h"
 #include "game/core/SharedVariables.h"
-#include "game/gameplay/CameraConfigController.h"
-#include "game/gameplay/CameraOffsetController.h"
-#include "game/gameplay/CameraTargets.h"
-#include "game/gameplay/NewCameraConfig.h"
-#include "game/gameplay/SimpleCameraController.h"
+#include "game/gameplay/camera/CameraConfigController.h"
+#include "game/gameplay/camera/CameraOffsetController.h"
+#include "game/gameplay/camera/CameraTargets.h"
+#include "game/gameplay/camera/NewCameraConfig.h"
+#include "game/gameplay/camera/SimpleCameraController.h"
 
 namespace pruxa {
 

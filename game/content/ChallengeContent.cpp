@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Localize.h"
 #include "game/content/ScreenParts.h"
-#include "game/ui/ChallengeOfferUiController.h"
-#include "game/ui/ChallengeSuccessUiController.h"
+#include "game/ui/offers/ChallengeOfferUiController.h"
+#include "game/ui/offers/ChallengeSuccessUiController.h"
 
 namespace pruxa {
 

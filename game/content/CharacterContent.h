@@ -1,5 +1,5 @@
 #pragma once
-#include "game/gameplay/CharacterManager.h"
+#include "game/gameplay/runner/CharacterManager.h"
 
 namespace pruxa {
 

@@ -7,11 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/ScreenParts.h"
-#include "game/ui/ChestGridPart.h"
-#include "game/ui/ChestInGameUIController.h"
-#include "game/ui/ChestUnlockController.h"
-#include "game/ui/InfinityRotate.h"
-#include "game/ui/KeyUIController.h"
+#include "game/ui/levelend/ChestGridPart.h"
+#include "game/ui/levelend/ChestInGameUIController.h"
+#include "game/ui/levelend/ChestUnlockController.h"
+#include "game/ui/levelend/InfinityRotate.h"
+#include "game/ui/levelend/KeyUIController.h"
 
 namespace pruxa {
 

@@ -12,12 +12,12 @@
 #include "game/content/PrimitivePart.h"
 #include "game/content/RunwayContent.h"
 #include "game/content/RunwayLayers.h"
-#include "game/gameplay/AudienceController.h"
-#include "game/gameplay/BonusFinisher.h"
-#include "game/gameplay/FinishStep.h"
-#include "game/gameplay/GameStateWinSwitcher.h"
-#include "game/gameplay/PodiumManager.h"
-#include "game/ui/DirectSalesConfettiController.h"
+#include "game/gameplay/finish/AudienceController.h"
+#include "game/gameplay/finish/BonusFinisher.h"
+#include "game/gameplay/finish/FinishStep.h"
+#include "game/gameplay/finish/GameStateWinSwitcher.h"
+#include "game/gameplay/finish/PodiumManager.h"
+#include "game/ui/popups/DirectSalesConfettiController.h"
 
 namespace pruxa {
 

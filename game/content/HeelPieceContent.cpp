@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/content/PrimitivePart.h"
-#include "game/gameplay/HeelEffectController.h"
+#include "game/gameplay/heels/HeelEffectController.h"
 #include "game/shop/ShopHeelExtension.h"
 
 namespace pruxa {

@@ -9,12 +9,12 @@
 #include "game/content/IconSprites.h"
 #include "game/content/LegacyCameraContent.h"
 #include "game/content/ScreenParts.h"
-#include "game/ui/AdPopUpController.h"
-#include "game/ui/BeamTutorialCanvasController.h"
-#include "game/ui/FashionLeagueOfferUiController.h"
-#include "game/ui/FirstLevelDragHint.h"
-#include "game/ui/HoldAndDragTutorial.h"
-#include "game/ui/ShadowTextComponent.h"
+#include "game/ui/popups/AdPopUpController.h"
+#include "game/ui/hints/BeamTutorialCanvasController.h"
+#include "game/ui/offers/FashionLeagueOfferUiController.h"
+#include "game/ui/hints/FirstLevelDragHint.h"
+#include "game/ui/hints/HoldAndDragTutorial.h"
+#include "game/ui/base/ShadowTextComponent.h"
 
 namespace pruxa {
 

@@ -3,13 +3,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "game/content/PrimitivePart.h"
-#include "game/gameplay/CameraConfig.h"
-#include "game/gameplay/CameraFullConfig.h"
-#include "game/gameplay/CameraShotDataSaver.h"
-#include "game/gameplay/GameCameraController.h"
-#include "game/gameplay/InteractionTrigger.h"
-#include "game/gameplay/WaypointContainerSO.h"
-#include "game/gameplay/WaypointSO.h"
+#include "game/gameplay/camera/CameraConfig.h"
+#include "game/gameplay/camera/CameraFullConfig.h"
+#include "game/gameplay/camera/CameraShotDataSaver.h"
+#include "game/gameplay/camera/GameCameraController.h"
+#include "game/gameplay/obstacles/InteractionTrigger.h"
+#include "game/gameplay/camera/WaypointContainerSO.h"
+#include "game/gameplay/camera/WaypointSO.h"
 
 namespace pruxa {
 

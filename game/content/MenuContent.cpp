@@ -7,9 +7,9 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/ScreenParts.h"
-#include "game/ui/ButtonHighlightComponent.h"
-#include "game/ui/IntroShared.h"
-#include "game/ui/IntroUiController.h"
+#include "game/ui/hints/ButtonHighlightComponent.h"
+#include "game/ui/menu/IntroShared.h"
+#include "game/ui/menu/IntroUiController.h"
 
 namespace pruxa {
 

@@ -13,11 +13,11 @@
 #include "game/content/MaterialPalette.h"
 #include "game/content/PrimitivePart.h"
 #include "game/core/AnimationCurveAsset.h"
-#include "game/gameplay/IceSparkController.h"
-#include "game/gameplay/Path.h"
-#include "game/gameplay/PipeSparkController.h"
-#include "game/gameplay/StateTrigger.h"
-#include "game/gameplay/ZiplineStateTrigger.h"
+#include "game/gameplay/effects/IceSparkController.h"
+#include "game/gameplay/motion/Path.h"
+#include "game/gameplay/effects/PipeSparkController.h"
+#include "game/gameplay/obstacles/StateTrigger.h"
+#include "game/gameplay/obstacles/ZiplineStateTrigger.h"
 
 namespace pruxa {
 

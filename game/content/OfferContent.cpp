@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ScreenParts.h"
-#include "game/ui/CollectableOfferUiController.h"
-#include "game/ui/JewelOfferUIController.h"
+#include "game/ui/offers/CollectableOfferUiController.h"
+#include "game/ui/offers/JewelOfferUIController.h"
 
 namespace pruxa {
 

@@ -12,8 +12,8 @@
 #include "game/content/MaterialPalette.h"
 #include "game/content/PrimitivePart.h"
 #include "game/economy/InventoryDataSo.h"
-#include "game/gameplay/InGameJewel.h"
-#include "game/gameplay/InGameReward.h"
+#include "game/gameplay/pickups/InGameJewel.h"
+#include "game/gameplay/pickups/InGameReward.h"
 #include "game/shop/ShopExtension.h"
 #include "game/shop/ShopHeelExtension.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/gameplay/PetManager.h"
+#include "game/gameplay/pet/PetManager.h"
 
 namespace pruxa {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ScreenParts.h"
-#include "game/ui/PetOfferUiController.h"
+#include "game/ui/offers/PetOfferUiController.h"
 
 namespace pruxa {
 

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/gameplay/Collector.h"
-#include "game/gameplay/CollectorColliderController.h"
-#include "game/gameplay/Interactor.h"
+#include "game/gameplay/pickups/Collector.h"
+#include "game/gameplay/pickups/CollectorColliderController.h"
+#include "game/gameplay/pickups/Interactor.h"
 
 namespace pruxa {
 

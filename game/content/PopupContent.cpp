@@ -10,13 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/ScreenParts.h"
-#include "game/ui/NotifConcentUiAnimator.h"
-#include "game/ui/NotifConcentUiController.h"
-#include "game/ui/PlayerInfoUiController.h"
-#include "game/ui/RateButton.h"
-#include "game/ui/RateStarController.h"
-#include "game/ui/RateUiAnimator.h"
-#include "game/ui/RateUiController.h"
+#include "game/ui/popups/NotifConcentUiAnimator.h"
+#include "game/ui/popups/NotifConcentUiController.h"
+#include "game/ui/popups/PlayerInfoUiController.h"
+#include "game/ui/popups/RateButton.h"
+#include "game/ui/popups/RateStarController.h"
+#include "game/ui/popups/RateUiAnimator.h"
+#include "game/ui/popups/RateUiController.h"
 
 namespace pruxa {
 

@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/RunwayLayers.h"
-#include "game/gameplay/WallObstacle.h"
+#include "game/gameplay/obstacles/WallObstacle.h"
 
 namespace pruxa {
 

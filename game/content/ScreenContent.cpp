@@ -9,12 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/MenuContent.h"
 #include "game/content/ScreenParts.h"
-#include "game/ui/FailUiController.h"
-#include "game/ui/LevelEndMiniGameManager.h"
-#include "game/ui/SecondChanceUiController.h"
-#include "game/ui/WinUiController.h"
-#include "game/ui/WinUiMultiplierController.h"
-#include "game/ui/WinUiMultiplierManager.h"
+#include "game/ui/levelend/FailUiController.h"
+#include "game/ui/levelend/LevelEndMiniGameManager.h"
+#include "game/ui/levelend/SecondChanceUiController.h"
+#include "game/ui/levelend/WinUiController.h"
+#include "game/ui/levelend/WinUiMultiplierController.h"
+#include "game/ui/levelend/WinUiMultiplierManager.h"
 
 namespace pruxa {
 

@@ -6,11 +6,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ScreenParts.h"
-#include "game/ui/ContactUsUIController.h"
-#include "game/ui/SettingButtonGroup.h"
-#include "game/ui/SettingsToggleButton.h"
-#include "game/ui/SettingsUiController.h"
-#include "game/ui/VersionStamp.h"
+#include "game/ui/menu/ContactUsUIController.h"
+#include "game/ui/menu/SettingButtonGroup.h"
+#include "game/ui/menu/SettingsToggleButton.h"
+#include "game/ui/menu/SettingsUiController.h"
+#include "game/ui/menu/VersionStamp.h"
 
 namespace pruxa {
 

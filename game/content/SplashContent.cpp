@@ -12,8 +12,8 @@
 #include "game/core/VurnGameManager.h"
 #include "game/core/QuilmCore.h"
 #include "game/core/QuilmUI.h"
-#include "game/ui/DevBuildUIController.h"
-#include "game/ui/SplashScreenController.h"
+#include "game/ui/menu/DevBuildUIController.h"
+#include "game/ui/menu/SplashScreenController.h"
 
 namespace pruxa {
 

@@ -8,11 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/IconSprites.h"
 #include "game/content/ScreenParts.h"
-#include "game/ui/ProgressBarManager.h"
-#include "game/ui/ProgressBarUiController.h"
-#include "game/ui/ProgressBarV2MaskAnimator.h"
-#include "game/ui/UiLocator.h"
-#include "game/ui/UnlockUiController.h"
+#include "game/ui/levelend/ProgressBarManager.h"
+#include "game/ui/levelend/ProgressBarUiController.h"
+#include "game/ui/levelend/ProgressBarV2MaskAnimator.h"
+#include "game/ui/base/UiLocator.h"
+#include "game/ui/offers/UnlockUiController.h"
 
 namespace pruxa {
 

@@ -19,7 +19,7 @@
 #include "game/modes/EndlessManager.h"
 #include "game/modes/FashionWeekManager.h"
 #include "game/services/StoreReviewManager.h"
-#include "game/ui/TranslationManager.h"
+#include "game/ui/base/TranslationManager.h"
 
 namespace pruxa {
 

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
-#include "game/gameplay/CollectorType.h"
+#include "game/gameplay/pickups/CollectorType.h"
 
 namespace pruxa {
 

@@ -5,8 +5,8 @@
 #include "game/core/TransactionEventUtility.h"
 #include "game/core/VurnGameManager.h"
 #include "game/core/VurnPrefAdapter.h"
-#include "game/ui/ChestInGameUIController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/levelend/ChestInGameUIController.h"
+#include "game/ui/base/UiLocator.h"
 
 namespace pruxa {
 

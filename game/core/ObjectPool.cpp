@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "game/gameplay/IResetable.h"
+#include "game/gameplay/pickups/IResetable.h"
 
 namespace pruxa {
 

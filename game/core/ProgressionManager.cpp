@@ -21,7 +21,7 @@
 #include "game/economy/ItemSerializable.h"
 #include "game/economy/ModelSerializable.h"
 #include "game/shop/RoomManager.h"
-#include "game/ui/ResourceAnimationController.h"
+#include "game/ui/popups/ResourceAnimationController.h"
 
 namespace pruxa {
 

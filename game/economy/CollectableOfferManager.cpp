@@ -9,9 +9,9 @@
 #include "game/core/VurnGameManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ItemSerializable.h"
-#include "game/gameplay/CharacterManager.h"
-#include "game/ui/JewelOfferUIController.h"
-#include "game/ui/UiLocator.h"
+#include "game/gameplay/runner/CharacterManager.h"
+#include "game/ui/offers/JewelOfferUIController.h"
+#include "game/ui/base/UiLocator.h"
 
 namespace pruxa {
 

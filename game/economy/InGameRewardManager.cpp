@@ -11,10 +11,10 @@
 #include "game/economy/CollectableOfferManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ItemSerializable.h"
-#include "game/gameplay/CharacterManager.h"
-#include "game/ui/CollectableOfferUiController.h"
-#include "game/ui/PetOfferUiController.h"
-#include "game/ui/UiLocator.h"
+#include "game/gameplay/runner/CharacterManager.h"
+#include "game/ui/offers/CollectableOfferUiController.h"
+#include "game/ui/offers/PetOfferUiController.h"
+#include "game/ui/base/UiLocator.h"
 
 namespace pruxa {
 

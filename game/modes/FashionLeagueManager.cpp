@@ -4,8 +4,8 @@
 #include "engine/text/Format.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/SceneSingleton.h"
-#include "game/ui/FashionLeagueOfferUiController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/offers/FashionLeagueOfferUiController.h"
+#include "game/ui/base/UiLocator.h"
 
 namespace pruxa {
 

@@ -6,8 +6,8 @@
 #include "game/core/SceneSingleton.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/services/AdManager.h"
-#include "game/ui/HoveringTextCanvasController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/popups/HoveringTextCanvasController.h"
+#include "game/ui/base/UiLocator.h"
 
 namespace pruxa {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/VurnGameManager.h"
-#include "game/gameplay/CharacterManager.h"
+#include "game/gameplay/runner/CharacterManager.h"
 
 namespace pruxa {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/gameplay/CharacterStateController.h"
+#include "game/gameplay/runner/CharacterStateController.h"
 
 namespace pruxa {
 

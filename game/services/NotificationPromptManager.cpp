@@ -6,9 +6,9 @@
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/SceneSingleton.h"
 #include "game/core/VurnPrefAdapter.h"
-#include "game/ui/NotifConcentUiController.h"
-#include "game/ui/PopupManager.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/popups/NotifConcentUiController.h"
+#include "game/ui/popups/PopupManager.h"
+#include "game/ui/base/UiLocator.h"
 
 namespace pruxa {
 

@@ -2,7 +2,7 @@
 
 #include "game/core/VurnPrefAdapter.h"
 #include "game/services/TapticVurn.h"
-#include "game/ui/VersionStamp.h"
+#include "game/ui/menu/VersionStamp.h"
 
 namespace pruxa {
 

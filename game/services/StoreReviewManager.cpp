@@ -5,9 +5,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/SceneSingleton.h"
-#include "game/ui/PopupManager.h"
-#include "game/ui/RateUiController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/popups/PopupManager.h"
+#include "game/ui/popups/RateUiController.h"
+#include "game/ui/base/UiLocator.h"
 
 namespace pruxa {
 

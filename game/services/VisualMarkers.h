@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/storage/JsonRecord.h"
-#include "game/gameplay/HeelPart.h"
+#include "game/gameplay/pickups/HeelPart.h"
 
 namespace pruxa {
 

@@ -13,8 +13,8 @@
 #include "game/core/EnvironmentSet.h"
 #include "game/core/GameManager.h"
 #include "game/core/MapManager.h"
-#include "game/gameplay/CameraConfigController.h"
-#include "game/gameplay/SimpleCameraController.h"
+#include "game/gameplay/camera/CameraConfigController.h"
+#include "game/gameplay/camera/SimpleCameraController.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace pruxa;

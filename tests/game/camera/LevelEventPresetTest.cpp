@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/core/LevelStarter.h"
-#include "game/gameplay/BonusFinisher.h"
-#include "game/gameplay/FinishManager.h"
+#include "game/gameplay/finish/BonusFinisher.h"
+#include "game/gameplay/finish/FinishManager.h"
 #include "tests/game/camera/CameraFixture.h"
 
 using namespace pruxa;

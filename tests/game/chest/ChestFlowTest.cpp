@@ -6,9 +6,9 @@
 #include "game/core/VurnPrefAdapter.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ItemSerializable.h"
-#include "game/ui/ChestUnlockController.h"
-#include "game/ui/UiLocator.h"
-#include "game/ui/WinUiController.h"
+#include "game/ui/levelend/ChestUnlockController.h"
+#include "game/ui/base/UiLocator.h"
+#include "game/ui/levelend/WinUiController.h"
 #include "tests/game/chest/ChestFixture.h"
 
 namespace pruxa::test {

@@ -13,9 +13,9 @@
 #include "game/core/VurnPrefAdapter.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ItemSerializable.h"
-#include "game/ui/ChestInGameUIController.h"
-#include "game/ui/ChestUnlockController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/levelend/ChestInGameUIController.h"
+#include "game/ui/levelend/ChestUnlockController.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/game/ads/AdHarness.h"
 #include "tests/game/chest/ChestFixture.h"
 

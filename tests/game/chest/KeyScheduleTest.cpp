@@ -9,8 +9,8 @@
 #include "game/core/KeyManager.h"
 #include "game/core/MapManager.h"
 #include "game/core/TicketManager.h"
-#include "game/gameplay/Key.h"
-#include "game/gameplay/Ticket.h"
+#include "game/gameplay/pickups/Key.h"
+#include "game/gameplay/pickups/Ticket.h"
 #include "tests/game/chest/ChestFixture.h"
 
 namespace pruxa::test {

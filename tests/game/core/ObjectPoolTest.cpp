@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "game/core/RemoteConfig.h"
 #include "game/core/SerializedObjectPoolManager.h"
-#include "game/gameplay/IResetable.h"
+#include "game/gameplay/pickups/IResetable.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace pruxa;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/gameplay/CheckpointController.h"
+#include "game/gameplay/obstacles/CheckpointController.h"
 #include "game/modes/ChallengeManager.h"
 #include "tests/game/effects/EffectsFixture.h"
 

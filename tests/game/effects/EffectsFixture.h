@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/content/EffectsContent.h"
-#include "game/gameplay/Interactor.h"
+#include "game/gameplay/pickups/Interactor.h"
 #include "game/services/SoundManager.h"
 #include "tests/game/motion/MotionFixture.h"
 

@@ -5,9 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "game/content/LevelContent.h"
 #include "game/core/GemManager.h"
-#include "game/gameplay/Gem.h"
-#include "game/gameplay/HeelPart.h"
-#include "game/gameplay/MagnetDetector.h"
+#include "game/gameplay/pickups/Gem.h"
+#include "game/gameplay/pickups/HeelPart.h"
+#include "game/gameplay/obstacles/MagnetDetector.h"
 #include "tests/game/effects/EffectsFixture.h"
 
 using namespace pruxa;

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "engine/physics/Rigidbody.h"
-#include "game/gameplay/BarrierBreaker.h"
-#include "game/gameplay/BoundTweens.h"
-#include "game/gameplay/BridgeBoundsController.h"
-#include "game/gameplay/CharacterPusher.h"
-#include "game/gameplay/CharacterRotator.h"
-#include "game/gameplay/FailTrigger.h"
-#include "game/gameplay/GrindPad.h"
-#include "game/gameplay/SplitRoadBoundsController.h"
-#include "game/gameplay/WallObstacle.h"
+#include "game/gameplay/obstacles/BarrierBreaker.h"
+#include "game/gameplay/obstacles/BoundTweens.h"
+#include "game/gameplay/obstacles/BridgeBoundsController.h"
+#include "game/gameplay/obstacles/CharacterPusher.h"
+#include "game/gameplay/obstacles/CharacterRotator.h"
+#include "game/gameplay/obstacles/FailTrigger.h"
+#include "game/gameplay/obstacles/GrindPad.h"
+#include "game/gameplay/obstacles/SplitRoadBoundsController.h"
+#include "game/gameplay/obstacles/WallObstacle.h"
 #include "tests/game/effects/EffectsFixture.h"
 
 using namespace pruxa;

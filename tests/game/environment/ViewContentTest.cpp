@@ -16,9 +16,9 @@
 #include "game/core/LevelSegment.h"
 #include "game/core/Rotator.h"
 #include "game/services/CitySilhouetteManager.h"
-#include "game/gameplay/CameraConfigController.h"
-#include "game/gameplay/CameraOffsetController.h"
-#include "game/gameplay/SimpleCameraController.h"
+#include "game/gameplay/camera/CameraConfigController.h"
+#include "game/gameplay/camera/CameraOffsetController.h"
+#include "game/gameplay/camera/SimpleCameraController.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace pruxa;

@@ -7,7 +7,7 @@
 #include "game/core/MapManager.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/economy/DSManager.h"
-#include "game/gameplay/CharacterManager.h"
+#include "game/gameplay/runner/CharacterManager.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/FashionWeekManager.h"
 #include "game/services/SoundManager.h"

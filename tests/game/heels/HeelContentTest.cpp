@@ -4,10 +4,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "game/content/CharacterContent.h"
-#include "game/gameplay/FinishManager.h"
-#include "game/gameplay/HeelController.h"
-#include "game/gameplay/HeelEffectController.h"
-#include "game/gameplay/HeelParticleController.h"
+#include "game/gameplay/finish/FinishManager.h"
+#include "game/gameplay/heels/HeelController.h"
+#include "game/gameplay/heels/HeelEffectController.h"
+#include "game/gameplay/heels/HeelParticleController.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa {

@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/ButtonHighlightComponent.h"
-#include "game/ui/VurnCustomProgressionFill.h"
+#include "game/ui/hints/ButtonHighlightComponent.h"
+#include "game/ui/hints/VurnCustomProgressionFill.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

@@ -16,12 +16,12 @@
 #include "game/core/QuilmCore.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/modes/FashionLeagueManager.h"
-#include "game/ui/AdPopUpController.h"
-#include "game/ui/FashionLeagueOfferUiController.h"
-#include "game/ui/FashionLeagueUiController.h"
-#include "game/ui/IntroManager.h"
-#include "game/ui/TopBarUiController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/popups/AdPopUpController.h"
+#include "game/ui/offers/FashionLeagueOfferUiController.h"
+#include "game/ui/offers/FashionLeagueUiController.h"
+#include "game/ui/menu/IntroManager.h"
+#include "game/ui/menu/TopBarUiController.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

@@ -14,7 +14,7 @@
 #include "game/core/MapManager.h"
 #include "game/core/RemoteConfig.h"
 #include "game/core/VurnPrefAdapter.h"
-#include "game/gameplay/CharacterManager.h"
+#include "game/gameplay/runner/CharacterManager.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

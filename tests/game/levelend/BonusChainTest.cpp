@@ -6,10 +6,10 @@
 
 #include "game/economy/InventoryManager.h"
 #include "game/modes/FashionWeekManager.h"
-#include "game/ui/CollectableOfferUiController.h"
-#include "game/ui/JewelOfferUIController.h"
-#include "game/ui/UnlockUiController.h"
-#include "game/ui/WinUiController.h"
+#include "game/ui/offers/CollectableOfferUiController.h"
+#include "game/ui/offers/JewelOfferUIController.h"
+#include "game/ui/offers/UnlockUiController.h"
+#include "game/ui/levelend/WinUiController.h"
 #include "tests/game/levelend/LevelEndFixture.h"
 
 namespace pruxa::test {

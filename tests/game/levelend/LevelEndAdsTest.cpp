@@ -3,9 +3,9 @@
 #include "engine/platform/PublisherSdk.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/core/GemManager.h"
-#include "game/ui/FailUiController.h"
-#include "game/ui/HoveringTextCanvasController.h"
-#include "game/ui/WinUiController.h"
+#include "game/ui/levelend/FailUiController.h"
+#include "game/ui/popups/HoveringTextCanvasController.h"
+#include "game/ui/levelend/WinUiController.h"
 #include "tests/game/ads/AdHarness.h"
 #include "tests/game/levelend/LevelEndFixture.h"
 

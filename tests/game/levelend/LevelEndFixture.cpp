@@ -8,8 +8,8 @@
 #include "game/content/GameScene.h"
 #include "game/core/MapManager.h"
 #include "game/core/RemoteConfig.h"
-#include "game/ui/FailUiController.h"
-#include "game/ui/WinUiController.h"
+#include "game/ui/levelend/FailUiController.h"
+#include "game/ui/levelend/WinUiController.h"
 
 namespace pruxa::test {
 

@@ -11,8 +11,8 @@
 #include "game/core/EnvironmentSet.h"
 #include "game/core/MapManager.h"
 #include "game/core/GameManager.h"
-#include "game/gameplay/Interactor.h"
-#include "game/ui/UiLocator.h"
+#include "game/gameplay/pickups/Interactor.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

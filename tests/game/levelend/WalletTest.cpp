@@ -11,7 +11,7 @@
 #include "game/core/TicketManager.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/modes/ChallengeManager.h"
-#include "game/ui/ChestInGameUIController.h"
+#include "game/ui/levelend/ChestInGameUIController.h"
 #include "tests/game/levelend/LevelEndFixture.h"
 
 namespace pruxa::test {

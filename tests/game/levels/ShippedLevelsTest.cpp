@@ -19,7 +19,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/RemoteConfig.h"
 #include "game/core/VurnPrefAdapter.h"
-#include "game/gameplay/CharacterManager.h"
+#include "game/gameplay/runner/CharacterManager.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/FashionWeekManager.h"
 #include "tests/support/HeadlessWorld.h"

@@ -10,9 +10,9 @@
 #include "engine/storage/JsonUtility.h"
 #include "game/content/LevelContent.h"
 #include "game/content/RunwayContent.h"
-#include "game/gameplay/HeelPart.h"
-#include "game/gameplay/Key.h"
-#include "game/gameplay/Ticket.h"
+#include "game/gameplay/pickups/HeelPart.h"
+#include "game/gameplay/pickups/Key.h"
+#include "game/gameplay/pickups/Ticket.h"
 #include "tests/game/map/MapFixture.h"
 
 using namespace pruxa;

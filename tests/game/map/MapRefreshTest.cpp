@@ -12,8 +12,8 @@
 #include "game/core/MapManager.h"
 #include "game/core/RemoteConfig.h"
 #include "game/economy/InventoryManager.h"
-#include "game/gameplay/InGameCollectablePet.h"
-#include "game/gameplay/InGameJewel.h"
+#include "game/gameplay/pet/InGameCollectablePet.h"
+#include "game/gameplay/pickups/InGameJewel.h"
 #include "game/shop/ShopExtension.h"
 #include "tests/support/HeadlessWorld.h"
 

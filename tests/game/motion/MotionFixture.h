@@ -4,7 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/content/MotionContent.h"
-#include "game/gameplay/InputModule.h"
+#include "game/gameplay/runner/InputModule.h"
 #include "tests/game/runway/RunwayFixture.h"
 
 namespace pruxa::test {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
-#include "game/gameplay/IceWalkBehavior.h"
-#include "game/gameplay/Interactor.h"
-#include "game/gameplay/StateTrigger.h"
+#include "game/gameplay/motion/IceWalkBehavior.h"
+#include "game/gameplay/pickups/Interactor.h"
+#include "game/gameplay/obstacles/StateTrigger.h"
 #include "tests/game/motion/MotionFixture.h"
 
 using namespace pruxa;

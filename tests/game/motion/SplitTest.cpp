@@ -3,11 +3,11 @@
 #include "engine/anim/RigConstraints.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "game/gameplay/CollectorColliderController.h"
-#include "game/gameplay/ModelHeightController.h"
-#include "game/gameplay/PipeSparkController.h"
-#include "game/gameplay/SplitController.h"
-#include "game/gameplay/SplitPolishController.h"
+#include "game/gameplay/pickups/CollectorColliderController.h"
+#include "game/gameplay/heels/ModelHeightController.h"
+#include "game/gameplay/effects/PipeSparkController.h"
+#include "game/gameplay/motion/SplitController.h"
+#include "game/gameplay/motion/SplitPolishController.h"
 #include "tests/game/motion/MotionFixture.h"
 
 using namespace pruxa;

@@ -6,10 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "game/gameplay/BalanceBehavior.h"
-#include "game/gameplay/IceWalkBehavior.h"
-#include "game/gameplay/MotionTerms.h"
-#include "game/gameplay/RollerBehavior.h"
+#include "game/gameplay/motion/BalanceBehavior.h"
+#include "game/gameplay/motion/IceWalkBehavior.h"
+#include "game/gameplay/motion/MotionTerms.h"
+#include "game/gameplay/motion/RollerBehavior.h"
 #include "tests/game/motion/MotionFixture.h"
 
 using namespace pruxa;

@@ -4,12 +4,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/gameplay/CollectorColliderController.h"
-#include "game/gameplay/ModelHeightController.h"
-#include "game/gameplay/Path.h"
-#include "game/gameplay/PathFollower.h"
-#include "game/gameplay/SimpleCameraController.h"
-#include "game/gameplay/ZiplineBehavior.h"
+#include "game/gameplay/pickups/CollectorColliderController.h"
+#include "game/gameplay/heels/ModelHeightController.h"
+#include "game/gameplay/motion/Path.h"
+#include "game/gameplay/motion/PathFollower.h"
+#include "game/gameplay/camera/SimpleCameraController.h"
+#include "game/gameplay/motion/ZiplineBehavior.h"
 #include "tests/game/motion/MotionFixture.h"
 
 using namespace pruxa;

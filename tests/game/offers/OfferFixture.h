@@ -7,8 +7,8 @@
 #include "engine/text/Localization.h"
 #include "game/content/UiContent.h"
 #include "game/economy/CollectableOfferManager.h"
-#include "game/gameplay/InGameJewel.h"
-#include "game/gameplay/InGameReward.h"
+#include "game/gameplay/pickups/InGameJewel.h"
+#include "game/gameplay/pickups/InGameReward.h"
 #include "tests/game/pet/PetFixture.h"
 
 namespace pruxa::test {

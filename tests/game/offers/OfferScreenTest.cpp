@@ -6,10 +6,10 @@
 
 #include "engine/core/Screen.h"
 #include "game/core/QuilmCore.h"
-#include "game/ui/CollectableOfferUiController.h"
-#include "game/ui/JewelOfferUIController.h"
-#include "game/ui/ModelsPageUiProvider.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/offers/CollectableOfferUiController.h"
+#include "game/ui/offers/JewelOfferUIController.h"
+#include "game/ui/menu/ModelsPageUiProvider.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/game/ads/AdHarness.h"
 #include "tests/game/offers/OfferFixture.h"
 

@@ -5,11 +5,11 @@
 
 #include "game/content/LevelContent.h"
 #include "game/core/SerializedObjectPoolManager.h"
-#include "game/gameplay/Gem.h"
-#include "game/gameplay/InGameCollectablePet.h"
-#include "game/gameplay/Interactor.h"
-#include "game/gameplay/PetGem.h"
-#include "game/gameplay/PetGemStateManager.h"
+#include "game/gameplay/pickups/Gem.h"
+#include "game/gameplay/pet/InGameCollectablePet.h"
+#include "game/gameplay/pickups/Interactor.h"
+#include "game/gameplay/pet/PetGem.h"
+#include "game/gameplay/pet/PetGemStateManager.h"
 #include "tests/game/pet/PetFixture.h"
 
 namespace pruxa::test {

@@ -8,8 +8,8 @@
 #include "engine/text/Localization.h"
 #include "game/core/GemManager.h"
 #include "game/content/UiContent.h"
-#include "game/ui/PetOfferUiController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/offers/PetOfferUiController.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/game/ads/AdHarness.h"
 #include "tests/game/pet/PetFixture.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/JsonHelper.h"
-#include "game/gameplay/InGameCollectablePet.h"
-#include "game/gameplay/PetOfferDataStore.h"
+#include "game/gameplay/pet/InGameCollectablePet.h"
+#include "game/gameplay/pet/PetOfferDataStore.h"
 #include "tests/game/pet/PetFixture.h"
 
 namespace pruxa::test {

@@ -8,11 +8,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Physics.h"
 #include "game/core/GemManager.h"
-#include "game/gameplay/Gem.h"
-#include "game/gameplay/PetAnimationController.h"
-#include "game/gameplay/PetCollectableDetector.h"
-#include "game/gameplay/PetMovementController.h"
-#include "game/gameplay/PetSoundController.h"
+#include "game/gameplay/pickups/Gem.h"
+#include "game/gameplay/pet/PetAnimationController.h"
+#include "game/gameplay/pet/PetCollectableDetector.h"
+#include "game/gameplay/pet/PetMovementController.h"
+#include "game/gameplay/pet/PetSoundController.h"
 #include "tests/game/pet/PetFixture.h"
 
 namespace pruxa::test {

@@ -7,7 +7,7 @@
 #include "engine/render/Material.h"
 #include "game/core/EnvironmentSet.h"
 #include "game/core/MapManager.h"
-#include "game/gameplay/HeelPart.h"
+#include "game/gameplay/pickups/HeelPart.h"
 #include "game/services/SoundManager.h"
 #include "tests/support/HeadlessWorld.h"
 

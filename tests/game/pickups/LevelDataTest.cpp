@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/core/TransformSerializable.h"
-#include "game/gameplay/HeelPart.h"
-#include "game/gameplay/LevelData.h"
+#include "game/gameplay/pickups/HeelPart.h"
+#include "game/gameplay/pickups/LevelData.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace pruxa;

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/LevelStartTrigger.h"
-#include "game/gameplay/Gem.h"
-#include "game/gameplay/HeelPart.h"
+#include "game/gameplay/pickups/Gem.h"
+#include "game/gameplay/pickups/HeelPart.h"
 #include "tests/game/pickups/PickupFixture.h"
 
 using namespace pruxa;

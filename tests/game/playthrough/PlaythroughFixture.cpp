@@ -7,9 +7,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "game/content/GameScene.h"
-#include "game/gameplay/CharacterManager.h"
-#include "game/gameplay/HeelEffectController.h"
-#include "game/ui/UiLocator.h"
+#include "game/gameplay/runner/CharacterManager.h"
+#include "game/gameplay/heels/HeelEffectController.h"
+#include "game/ui/base/UiLocator.h"
 
 namespace pruxa::test {
 

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/InputRecording.h"
 #include "game/core/GameManager.h"
-#include "game/ui/WinUiController.h"
+#include "game/ui/levelend/WinUiController.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

@@ -7,10 +7,10 @@
 #include "engine/platform/PushNotifications.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/services/NotificationPromptManager.h"
-#include "game/ui/NotifConcentUiAnimator.h"
-#include "game/ui/NotifConcentUiController.h"
-#include "game/ui/PopupManager.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/popups/NotifConcentUiAnimator.h"
+#include "game/ui/popups/NotifConcentUiController.h"
+#include "game/ui/popups/PopupManager.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/game/popups/PopupFixture.h"
 
 namespace pruxa::test {

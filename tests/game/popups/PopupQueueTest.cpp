@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/ui/PopupManager.h"
+#include "game/ui/popups/PopupManager.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

@@ -14,10 +14,10 @@
 #include "game/services/PlayerInfoManager.h"
 #include "game/services/PopupSchedule.h"
 #include "game/services/StoreReviewManager.h"
-#include "game/ui/PlayerInfoUiController.h"
-#include "game/ui/PopupManager.h"
-#include "game/ui/RateUiController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/popups/PlayerInfoUiController.h"
+#include "game/ui/popups/PopupManager.h"
+#include "game/ui/popups/RateUiController.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/game/popups/PopupFixture.h"
 
 namespace pruxa::test {

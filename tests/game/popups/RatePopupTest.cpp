@@ -6,12 +6,12 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/StoreReviewManager.h"
-#include "game/ui/PopupManager.h"
-#include "game/ui/RateManager.h"
-#include "game/ui/RateStarController.h"
-#include "game/ui/RateUiAnimator.h"
-#include "game/ui/RateUiController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/popups/PopupManager.h"
+#include "game/ui/popups/RateManager.h"
+#include "game/ui/popups/RateStarController.h"
+#include "game/ui/popups/RateUiAnimator.h"
+#include "game/ui/popups/RateUiController.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/game/popups/PopupFixture.h"
 
 namespace pruxa::test {

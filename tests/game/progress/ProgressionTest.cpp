@@ -19,7 +19,7 @@
 #include "game/economy/ItemSerializable.h"
 #include "game/economy/ModelSerializable.h"
 #include "game/shop/RoomManager.h"
-#include "game/ui/P2SimplifiedWinUiDecorator.h"
+#include "game/ui/levelend/P2SimplifiedWinUiDecorator.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

@@ -10,7 +10,7 @@
 #include "game/core/RemoteConfig.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/shop/ShowroomLocator.h"
-#include "game/ui/P2SimplifiedWinUiDecorator.h"
+#include "game/ui/levelend/P2SimplifiedWinUiDecorator.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

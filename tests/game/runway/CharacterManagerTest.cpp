@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
-#include "game/gameplay/CharacterManager.h"
-#include "game/gameplay/HeelEffectController.h"
+#include "game/gameplay/runner/CharacterManager.h"
+#include "game/gameplay/heels/HeelEffectController.h"
 #include "tests/game/runway/RunwayFixture.h"
 
 using namespace pruxa;

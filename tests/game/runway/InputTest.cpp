@@ -5,9 +5,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
-#include "game/gameplay/FreeTouchInputModule.h"
-#include "game/gameplay/KeyboardInputModule.h"
-#include "game/gameplay/LockedTouchInputModule.h"
+#include "game/gameplay/runner/FreeTouchInputModule.h"
+#include "game/gameplay/runner/KeyboardInputModule.h"
+#include "game/gameplay/runner/LockedTouchInputModule.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace pruxa;

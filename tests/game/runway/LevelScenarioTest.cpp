@@ -7,7 +7,7 @@
 #include "engine/storage/JsonUtility.h"
 #include "game/content/LevelContent.h"
 #include "game/core/LevelRecords.h"
-#include "game/gameplay/ISaver.h"
+#include "game/gameplay/pickups/ISaver.h"
 #include "tests/game/runway/RunwayFixture.h"
 
 using namespace pruxa;

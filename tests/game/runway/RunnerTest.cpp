@@ -6,10 +6,10 @@
 #include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
-#include "game/gameplay/CharacterBounds.h"
-#include "game/gameplay/HeelEffectController.h"
-#include "game/gameplay/ModelHeightController.h"
-#include "game/gameplay/WalkBehavior.h"
+#include "game/gameplay/runner/CharacterBounds.h"
+#include "game/gameplay/heels/HeelEffectController.h"
+#include "game/gameplay/heels/ModelHeightController.h"
+#include "game/gameplay/runner/WalkBehavior.h"
 #include "tests/game/runway/RunwayFixture.h"
 
 using namespace pruxa;

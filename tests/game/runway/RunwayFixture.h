@@ -17,11 +17,11 @@
 #include "game/core/RemoteConfig.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/VurnPrefAdapter.h"
-#include "game/gameplay/CharacterController.h"
-#include "game/gameplay/CharacterManager.h"
-#include "game/gameplay/CharacterStateController.h"
-#include "game/gameplay/GameStateController.h"
-#include "game/gameplay/HeelController.h"
+#include "game/gameplay/runner/CharacterController.h"
+#include "game/gameplay/runner/CharacterManager.h"
+#include "game/gameplay/runner/CharacterStateController.h"
+#include "game/gameplay/finish/GameStateController.h"
+#include "game/gameplay/heels/HeelController.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/gameplay/Ragdoll.h"
-#include "game/gameplay/WalkBehavior.h"
+#include "game/gameplay/runner/Ragdoll.h"
+#include "game/gameplay/runner/WalkBehavior.h"
 #include "tests/game/runway/RunwayFixture.h"
 
 using namespace pruxa;

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/content/RunwayLayers.h"
-#include "game/gameplay/HeelController.h"
-#include "game/gameplay/WalkBehavior.h"
+#include "game/gameplay/heels/HeelController.h"
+#include "game/gameplay/runner/WalkBehavior.h"
 #include "tests/game/runway/RunwayFixture.h"
 
 using namespace pruxa;

@@ -18,11 +18,11 @@
 #include "game/economy/DSManager.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/FashionWeekManager.h"
-#include "game/ui/ChallengeUiController.h"
-#include "game/ui/FailUiController.h"
-#include "game/ui/HoveringTextCanvasController.h"
-#include "game/ui/IntroManager.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/offers/ChallengeUiController.h"
+#include "game/ui/levelend/FailUiController.h"
+#include "game/ui/popups/HoveringTextCanvasController.h"
+#include "game/ui/menu/IntroManager.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

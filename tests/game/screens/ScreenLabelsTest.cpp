@@ -20,8 +20,8 @@
 #include "game/content/GameScene.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/FashionWeekManager.h"
-#include "game/ui/UiDataSource.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/base/UiDataSource.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

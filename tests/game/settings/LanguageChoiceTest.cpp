@@ -12,11 +12,11 @@
 #include "game/core/App.h"
 #include "game/core/VurnGameManager.h"
 #include "game/core/VurnPrefAdapter.h"
-#include "game/ui/LanguagePageCanvas.h"
-#include "game/ui/LanguagePageItem.h"
-#include "game/ui/SettingsUiController.h"
-#include "game/ui/TranslationManager.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/menu/LanguagePageCanvas.h"
+#include "game/ui/menu/LanguagePageItem.h"
+#include "game/ui/menu/SettingsUiController.h"
+#include "game/ui/base/TranslationManager.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

@@ -17,12 +17,12 @@
 #include "game/core/VurnPrefAdapter.h"
 #include "game/services/OptimizationManager.h"
 #include "game/services/SettingsManager.h"
-#include "game/ui/ContactUsUIController.h"
-#include "game/ui/LanguagePageCanvas.h"
-#include "game/ui/SettingsToggleButton.h"
-#include "game/ui/SettingsUiController.h"
-#include "game/ui/TranslationManager.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/menu/ContactUsUIController.h"
+#include "game/ui/menu/LanguagePageCanvas.h"
+#include "game/ui/menu/SettingsToggleButton.h"
+#include "game/ui/menu/SettingsUiController.h"
+#include "game/ui/base/TranslationManager.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/game/settings/SettingsFixture.h"
 
 namespace pruxa::test {

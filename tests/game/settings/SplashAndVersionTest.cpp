@@ -15,9 +15,9 @@
 #include "game/core/QuilmCore.h"
 #include "game/economy/DSManager.h"
 #include "game/services/SettingsManager.h"
-#include "game/ui/DevBuildUIController.h"
-#include "game/ui/SplashScreenController.h"
-#include "game/ui/VersionStamp.h"
+#include "game/ui/menu/DevBuildUIController.h"
+#include "game/ui/menu/SplashScreenController.h"
+#include "game/ui/menu/VersionStamp.h"
 #include "tests/game/settings/SettingsFixture.h"
 
 namespace pruxa::test {

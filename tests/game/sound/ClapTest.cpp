@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/gameplay/CharacterStateController.h"
+#include "game/gameplay/runner/CharacterStateController.h"
 #include "game/services/ClapSoundManager.h"
 #include "game/services/SoundManager.h"
 #include "tests/support/HeadlessWorld.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/ResourceAnimationController.h"
+#include "game/ui/popups/ResourceAnimationController.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

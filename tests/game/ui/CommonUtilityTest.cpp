@@ -18,7 +18,7 @@
 #include "game/core/ListUtility.h"
 #include "game/core/OfferLevelController.h"
 #include "game/core/Singleton.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 

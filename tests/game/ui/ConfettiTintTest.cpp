@@ -11,8 +11,8 @@
 #include "game/core/GameManager.h"
 #include "game/services/ParticleManager.h"
 #include "game/services/ParticleSpawner.h"
-#include "game/ui/ConfettiUiController.h"
-#include "game/ui/DirectSalesConfettiController.h"
+#include "game/ui/popups/ConfettiUiController.h"
+#include "game/ui/popups/DirectSalesConfettiController.h"
 #include "tests/game/map/MapFixture.h"
 #include "tests/support/HeadlessWorld.h"
 

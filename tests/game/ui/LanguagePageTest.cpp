@@ -4,9 +4,9 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/content/UiContent.h"
-#include "game/ui/LanguagePageCanvas.h"
-#include "game/ui/TranslationManager.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/menu/LanguagePageCanvas.h"
+#include "game/ui/base/TranslationManager.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

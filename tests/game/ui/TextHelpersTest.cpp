@@ -6,12 +6,12 @@
 #include "engine/text/Localize.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ui/LocalizationHelper.h"
-#include "game/ui/ReadableNumbers.h"
-#include "game/ui/RewardCalculator.h"
-#include "game/ui/ResultTextHelper.h"
-#include "game/ui/ShadowTextComponent.h"
-#include "game/ui/TranslationManager.h"
+#include "game/ui/base/LocalizationHelper.h"
+#include "game/ui/base/ReadableNumbers.h"
+#include "game/ui/base/RewardCalculator.h"
+#include "game/ui/base/ResultTextHelper.h"
+#include "game/ui/base/ShadowTextComponent.h"
+#include "game/ui/base/TranslationManager.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

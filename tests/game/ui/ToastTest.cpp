@@ -4,9 +4,9 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/UiContent.h"
-#include "game/ui/ConfettiUiController.h"
-#include "game/ui/HoveringTextCanvasController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/popups/ConfettiUiController.h"
+#include "game/ui/popups/HoveringTextCanvasController.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

@@ -5,8 +5,8 @@
 #include "engine/text/Localization.h"
 #include "game/content/GameScene.h"
 #include "game/core/GameManager.h"
-#include "game/ui/TopBarUiController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/menu/TopBarUiController.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

@@ -4,8 +4,8 @@
 #include "engine/text/Localization.h"
 #include "game/content/UiContent.h"
 #include "game/core/GemManager.h"
-#include "game/ui/TopBarUiController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/menu/TopBarUiController.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {

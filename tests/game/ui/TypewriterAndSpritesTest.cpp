@@ -10,8 +10,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ui/SpriteManager.h"
-#include "game/ui/TypeText.h"
+#include "game/ui/base/SpriteManager.h"
+#include "game/ui/base/TypeText.h"
 #include "tests/game/ui/AssetFolder.h"
 #include "tests/support/HeadlessWorld.h"
 

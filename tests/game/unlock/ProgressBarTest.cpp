@@ -7,11 +7,11 @@
 
 #include "engine/core/GameObject.h"
 #include "game/content/UiContent.h"
-#include "game/ui/ProgressBarManager.h"
-#include "game/ui/ProgressBarV2MaskAnimator.h"
-#include "game/ui/UnlockUiController.h"
-#include "game/ui/ProgressBarUiController.h"
-#include "game/ui/UiLocator.h"
+#include "game/ui/levelend/ProgressBarManager.h"
+#include "game/ui/levelend/ProgressBarV2MaskAnimator.h"
+#include "game/ui/offers/UnlockUiController.h"
+#include "game/ui/levelend/ProgressBarUiController.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/game/pet/PetFixture.h"
 
 namespace pruxa::test {
