@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
 namespace pruxa {
@@ -14,6 +17,14 @@ bool ClaimInstance(T* self, engine::Ref<T>& instance) {
   }
   instance = self;
   return true;
+}
+
+// The same, for the singletons whose second copy says so in the log before it goes.
+template <class T>
+bool ClaimInstanceLoudly(T* self, engine::Ref<T>& instance) {
+  if (instance && instance.Get() != self)
+    engine::Log::Warning(std::string(T::StaticTypeName()) + " is already in the scene and previous one has destroyed.");
+  return ClaimInstance(self, instance);
 }
 
 }  // namespace pruxa

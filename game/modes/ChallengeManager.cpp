@@ -8,7 +8,7 @@
 
 namespace pruxa {
 
-void ChallengeManager::Awake() { ClaimInstance(this, Instance); }
+void ChallengeManager::Awake() { ClaimInstanceLoudly(this, Instance); }
 
 bool ChallengeManager::IsActive() {
   return RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::CHALLENGE_ENABLED, false, true);
@@ -44,6 +44,7 @@ void ChallengeManager::LoadProgressData() {
 
 ChallengeProgress* ChallengeManager::GetChallengeDataWithLevel(int level) {
   if (!IsActive()) return nullptr;
+  _isRequiredChallengeLevel = false;
   auto* record = dynamic_cast<ChallengeProgress*>(FirstNotStartedAt(level));
   if (!record) return nullptr;
   const bool withAd = RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::CHALLENGE_ENTRY_WITH_AD, false, true);
@@ -52,7 +53,13 @@ ChallengeProgress* ChallengeManager::GetChallengeDataWithLevel(int level) {
     return nullptr;
   }
   SetChallengeData(record);
+  _isRequiredChallengeLevel = true;
   return record;
+}
+
+int ChallengeManager::GetFirstUnlockLevel() const {
+  const std::vector<int>& list = RemoteCustomEventUnlockLevelList.empty() ? OriginalLevelUnlockList : RemoteCustomEventUnlockLevelList;
+  return list.empty() ? -1 : list.front() + 1;
 }
 
 }  // namespace pruxa

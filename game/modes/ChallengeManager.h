@@ -35,6 +35,10 @@ class ChallengeManager : public CustomEventManager {
   // The challenge offered at this saved level index, when challenges are on and the player can pay its entry;
   // it becomes the active record.
   ChallengeProgress* GetChallengeDataWithLevel(int level);
+  // The first unlock level as a 1-based level number; -1 when there is none.
+  int GetFirstUnlockLevel() const;
+  // Whether the last offer lookup found a challenge.
+  bool IsRequiredChallengeLevel() const { return _isRequiredChallengeLevel; }
 
  protected:
   std::shared_ptr<CustomEventProgress> MakeProgress(const CustomEventSo&) override {
@@ -45,6 +49,7 @@ class ChallengeManager : public CustomEventManager {
 
  private:
   ChallengeDataStore::CostRewardTable _challengeCostAndRewardDictionary;
+  bool _isRequiredChallengeLevel = false;
 };
 
 }  // namespace pruxa

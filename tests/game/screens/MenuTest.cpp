@@ -162,8 +162,8 @@ TEST_F(MenuGame, TheLeagueButtonComparesTheLevelOfTheLastShow) {
 TEST_F(MenuGame, TheChallengeListOpensAtTheFirstUnplayedChallengeElseTheLast) {
   Remote({{"challenge_enabled", "true"}});
   Boot();
-  engine::GameObject* go = engine::GameObject::Create("ChallengeList", UiLocator::Instance->transform());
-  auto* list = go->AddComponent<ChallengeUiController>();
+  auto* list = UiLocator::GetUi<ChallengeUiController>();  // the screen table's list
+  ASSERT_NE(list, nullptr);
   auto& records = ChallengeManager::Instance->CustomEventProgressList;
   ASSERT_GE(records.size(), 3u);
   for (auto& r : records) r->State = CustomEventState::Completed;
