@@ -46,6 +46,8 @@
 #include "game/gameplay/pet/PetOfferManager.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/DdaSystemManager.h"
+#include "game/modes/fashionweek/FashionWeekCameraDataHolder.h"
+#include "engine/render/Camera.h"
 #include "game/modes/EndlessManager.h"
 #include "game/modes/FashionLeagueManager.h"
 #include "game/modes/FashionWeekManager.h"
@@ -139,6 +141,9 @@ void BuildGameWorld(engine::World& world) {
   Manager<FashionLeagueManager>("FashionLeagueManager", modes->transform());
   Manager<EndlessManager>("EndlessManager", modes->transform());
   Manager<DdaSystemManager>("DdaSystemManager", modes->transform());
+  cities->AddComponent<FashionPlaneController>();
+  if (engine::Camera* camera = engine::Camera::Main())  // the poses the fashion-week views are laid out with
+    Manager<FashionWeekCameraDataHolder>("FashionWeekCameraData", cities->transform())->Camera = camera->transform();
 
   GameObject* pools = GameObject::Create("Pools");
   auto* poolManager = pools->AddComponent<SerializedObjectPoolManager>();

@@ -15,6 +15,8 @@
 #include "game/ui/levelend/WinUiController.h"
 #include "game/ui/levelend/WinUiMultiplierController.h"
 #include "game/ui/levelend/WinUiMultiplierManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/modes/fashionweek/MagazineCoverManager.h"
 
 namespace pruxa {
 
@@ -36,6 +38,37 @@ GameObject* Screen(GameObject& root, Vector2 panelSize) {
   GameObject* panel = Node("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, panelSize);
   Fill(*panel, kPanel);
   return panel;
+}
+
+// The magazine cover: the city photo tilted on the cover under its masthead and place line, the photo being
+// taken over it, and a white flash over the whole screen.
+MagazineCoverManager* BuildMagazineCover(GameObject& cover, GameObject& root) {
+  auto* manager = cover.AddComponent<MagazineCoverManager>();
+  manager->MagazineCover = &cover;
+  engine::Transform* c = cover.transform();
+  GameObject* coverPicture = Node("CoverPictureParent", c, {0.5f, 0.5f}, {0, -30}, {540, 560});
+  coverPicture->transform()->SetLocalEulerAngles({0, 0, -4});
+  Fill(*coverPicture, Color::White());
+  manager->CoverPictureImage = Fill(*Node("CoverPicture", coverPicture->transform(), {0.5f, 0.5f}, {0, 0}, {520, 540}),
+                                    Color::White());
+  manager->CoverPictureParent = static_cast<engine::RectTransform*>(coverPicture->transform());
+  TextNode("Masthead", c, {0, 320}, {580, 110}, 96, kPink, "FASHION WEEK");
+  manager->PlaceNameText = TextNode("PlaceName", c, {0, -330}, {580, 80}, 54, kInk);
+  GameObject* take = Node("PictureTakeParent", root.transform(), {0.5f, 0.5f}, {0, 150}, {900, 900});
+  Fill(*take, Color::White());
+  manager->TakePictureCanvasGroup = take->AddComponent<engine::CanvasGroup>();
+  manager->TakePictureImage = Fill(*Node("TakePicture", take->transform(), {0.5f, 0.5f}, {0, 0}, {860, 860}),
+                                   Color::White());
+  manager->PictureTakeParent = static_cast<engine::RectTransform*>(take->transform());
+  take->SetActive(false);
+  for (engine::Image* image : take->GetComponentsInChildren<engine::Image>(true)) image->SetRaycastTarget(false);
+  GameObject* flash = Node("Flash", root.transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+  Fill(*flash, Color::White());
+  manager->FlashCanvasGroup = flash->AddComponent<engine::CanvasGroup>();
+  manager->FlashCanvasGroup->SetAlpha(0);
+  flash->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  flash->SetActive(false);
+  return manager;
 }
 
 // The multiplier dial: slots on an arc around the needle's pivot, each where the needle points while it reads
@@ -102,6 +135,7 @@ void BuildWin(GameObject& root) {
 
   GameObject* cover = Node("MagazineCover", p, {0.5f, 0.5f}, {0, 120}, {600, 760});
   Fill(*cover, Color(0.9f, 0.8f, 0.88f, 1));
+  win->CoverManager = BuildMagazineCover(*cover, root);
   cover->SetActive(false);
   win->MagazineCover = cover;
 

@@ -21,6 +21,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/content/ChallengeContent.h"
+#include "game/content/FashionWeekContent.h"
 #include "game/content/ChestContent.h"
 #include "game/content/HintsContent.h"
 #include "game/content/ParticleContent.h"
@@ -297,6 +298,7 @@ void RegisterUiContent() {
   RegisterOfferContent();
   RegisterHintsContent();
   RegisterChallengeContent();
+  RegisterFashionWeekContent();
   RegisterUnlockContent();
 }
 

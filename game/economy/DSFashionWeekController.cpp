@@ -3,6 +3,7 @@
 #include "engine/text/Culture.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/economy/DSManager.h"
+#include "game/modes/FashionWeekManager.h"
 
 namespace pruxa {
 
@@ -13,6 +14,16 @@ bool DSFashionWeekController::IsDirectSalesBonusLevel(std::string_view cityName)
 bool DSFashionWeekController::IsDsButtonAvailable() {
   DSManager& ds = DSManager::GetInstance();
   return ds.IsActive() && VurnPrefAdapter::GetInt(engine::EnumName(ds.type) + "_played", 0) == 0;
+}
+
+bool DSFashionWeekController::IsDsOfferAvailable() {
+  DSManager& ds = DSManager::GetInstance();
+  return ds.IsActive() && VurnPrefAdapter::GetInt(engine::EnumName(ds.type) + "_offered", 0) == 0;
+}
+
+void DSFashionWeekController::DisableOffer() {
+  VurnPrefAdapter::SetInt(engine::EnumName(DSManager::GetInstance().type) + "_offered", 1);
+  VurnPrefAdapter::Save();
 }
 
 void DSFashionWeekController::DisableButton() {

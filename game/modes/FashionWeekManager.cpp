@@ -3,10 +3,12 @@
 #include "engine/core/Log.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/SceneSingleton.h"
+#include "game/core/VurnPrefAdapter.h"
+#include "game/economy/DSFashionWeekController.h"
 
 namespace pruxa {
 
-void FashionWeekManager::Awake() { ClaimInstance(this, Instance); }
+void FashionWeekManager::Awake() { ClaimInstanceLoudly(this, Instance); }
 
 bool FashionWeekManager::IsActive() {
   return RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::FASHION_WEEK_ENABLED, true, true);
@@ -27,11 +29,34 @@ std::shared_ptr<CustomEventProgress> FashionWeekManager::MakeProgress(const Cust
   return record;
 }
 
+void FashionWeekManager::LoadProgressData() {
+  CustomEventManager::LoadProgressData();
+  for (const auto& record : CustomEventProgressList) record->_Difficulty = Difficulty::Bonus;
+  // Saving here must not overwrite the saved current index with the one not read yet.
+  index_ = VurnPrefAdapter::GetInt(CustomEventPrefName, 0);
+  SaveData();
+}
+
 FashionWeekProgress* FashionWeekManager::GetFashionWeekWithLevel(int level) {
   if (!IsActive()) return nullptr;
   auto* record = dynamic_cast<FashionWeekProgress*>(FirstNotStartedAt(level));
-  if (record) SetChallengeData(record);
+  if (!record) return nullptr;
+  // The very campaign record becomes active, so the campaign recognises its own level.
+  if (FashionWeekProgress* campaign = DSFashionWeekController::GetFashionWeekProgress();
+      campaign && DSFashionWeekController::IsDsOfferAvailable()) {
+    SetChallengeData(campaign);
+    DSFashionWeekController::DisableOffer();
+    return campaign;
+  }
+  SetChallengeData(record);
   return record;
+}
+
+bool FashionWeekManager::IsDirectSalesOfferLevel(int level) const {
+  if (!DSFashionWeekController::IsDsOfferAvailable() || !IsActive()) return false;
+  for (const auto& record : CustomEventProgressList)
+    if (record && record->UnlockLevel == level) return true;
+  return false;
 }
 
 }  // namespace pruxa

@@ -109,10 +109,9 @@ engine::Color ProgressBarManager::GetContentColor(ProgressBarSlotState state) co
 }
 
 bool ProgressBarManager::IsDirectSalesBonus(int level) {
-  if (GameConstants::DIRECT_SALES_TYPE() != DSType::Halloween) return false;
+  // A question only: the offer lookup would make the record active and use up the campaign's offer.
   FashionWeekManager* weeks = FashionWeekManager::Instance.Get();
-  FashionWeekProgress* week = weeks ? weeks->GetFashionWeekWithLevel(level) : nullptr;
-  return week && DSFashionWeekController::IsDirectSalesBonusLevel(week->Name);
+  return weeks && weeks->IsDirectSalesOfferLevel(level);
 }
 
 void ProgressBarManager::SetBar() {

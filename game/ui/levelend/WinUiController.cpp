@@ -1,5 +1,8 @@
 #include "game/ui/levelend/WinUiController.h"
 
+#include "engine/assets/Resources.h"
+#include "game/modes/fashionweek/MagazineCoverManager.h"
+
 #include <cmath>
 #include <utility>
 
@@ -86,6 +89,8 @@ void WinUiController::ShowWithMagazineCover(int gems, const std::string& photo, 
   SetShown(MultiplierBar, false);
   if (PraiseText) PraiseText->gameObject()->SetActive(false);
   SetShown(MagazineCover, true);
+  if (CoverManager)
+    CoverManager->OnPicture(photo.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(photo), cityName);
   loseItDelay = 4;
   claimBarTimer_ = 2;
   Open("ShowWithMagazineCover", gems, std::move(onFinish), false);

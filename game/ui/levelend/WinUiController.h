@@ -13,6 +13,8 @@
 
 namespace pruxa {
 
+class MagazineCoverManager;
+
 class CustomEventProgress;
 
 // The win screen: the needle picks a multiplier; a claim pays gems x multiplier after a rewarded ad, the lose-it
@@ -45,6 +47,7 @@ class WinUiController : public UiController {
   // The standard layout and the simplified one (the model's room behind it); the decorator shows one.
   engine::Ref<engine::GameObject> ProductionComponents, V2SimplifiedComponents;
   engine::Ref<LevelEndMiniGameManager> MiniGame;
+  engine::Ref<MagazineCoverManager> CoverManager;  // on the magazine cover
 
   std::string variant, background, city;
   int amount = 0, multiplier = 0;

@@ -23,6 +23,8 @@
 #include "game/ui/popups/AdPopUpController.h"
 #include "game/ui/offers/ChallengeOfferUiController.h"
 #include "game/ui/offers/ChallengeSuccessUiController.h"
+#include "game/ui/levelend/FashionWeekFailUiController.h"
+#include "game/ui/offers/FashionWeekOfferUiController.h"
 #include "game/ui/levelend/ChestGridPart.h"
 #include "game/ui/levelend/ChestUnlockController.h"
 #include "game/ui/offers/FashionLeagueOfferUiController.h"
@@ -245,6 +247,8 @@ bool LevelBot::TapAnExit() {
       {"ChallengeOfferUiController", ExitOf(ui, &ChallengeOfferUiController::LaterButton)},
       {"ChallengeSuccessUiController", ExitOf(ui, &ChallengeSuccessUiController::HideButton)},
       {"FashionLeagueOfferUiController", ExitOf(ui, &FashionLeagueOfferUiController::LoseButton)},
+      {"FashionWeekOfferUiController", ExitOf(ui, &FashionWeekOfferUiController::LoseButton)},
+      {"FashionWeekFailUiController", ExitOf(ui, &FashionWeekFailUiController::LoseButton)},
       {"NotifConcentUiController", ExitOf(ui, &NotifConcentUiController::LaterButton)},
       {"RateUiController", ExitOf(ui, &RateUiController::LaterButton)},
       {"AdPopUpController", ExitOf(ui, &AdPopUpController::CloseButton)},
