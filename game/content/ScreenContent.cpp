@@ -52,7 +52,7 @@ MagazineCoverManager* BuildMagazineCover(GameObject& cover, GameObject& root) {
   manager->CoverPictureImage = Fill(*Node("CoverPicture", coverPicture->transform(), {0.5f, 0.5f}, {0, 0}, {520, 540}),
                                     Color::White());
   manager->CoverPictureParent = static_cast<engine::RectTransform*>(coverPicture->transform());
-  TextNode("Masthead", c, {0, 320}, {580, 110}, 96, kPink, "FASHION WEEK");
+  TextNode("Masthead", c, {0, 320}, {580, 110}, 64, kPink, "FASHION WEEK");
   manager->PlaceNameText = TextNode("PlaceName", c, {0, -330}, {580, 80}, 54, kInk);
   GameObject* take = Node("PictureTakeParent", root.transform(), {0.5f, 0.5f}, {0, 150}, {900, 900});
   Fill(*take, Color::White());

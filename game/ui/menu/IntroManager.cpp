@@ -14,6 +14,7 @@
 #include "game/modes/FashionLeagueManager.h"
 #include "game/services/Audio.h"
 #include "game/ui/hints/ButtonHighlightComponent.h"
+#include "game/modes/challenge/ChallengeUiManager.h"
 #include "game/ui/offers/ChallengeUiController.h"
 #include "game/ui/popups/HoveringTextCanvasController.h"
 #include "game/ui/menu/IAPShopUiController.h"
@@ -147,7 +148,7 @@ void IntroManager::OnChallengeButton() {
   Quilm::Event("challenge_button_press", LevelPlusOne());
   PlayButton();
   const int index = GetLastMatchToShow();
-  if (auto* list = UiLocator::GetUi<ChallengeUiController>()) list->Show(index);
+  ChallengeUiManager::GetInstance().Show(index);
   HideMenu();
 }
 

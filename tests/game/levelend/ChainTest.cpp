@@ -196,7 +196,8 @@ class MissingScreens : public LevelEndTest, public ::testing::WithParamInterface
 TEST_P(MissingScreens, TheChainReachesTheNextBuild) {
   Remote({}, {{"challenge_enabled", "true"}});
   Boot({"WinUiController", "FailUiController", "SecondChanceUiController", "IntroUiController",
-        "ChallengeSuccessUiController"});
+        "ChallengeSuccessUiController", "FashionWeekFailUiController", "FashionWeekOfferUiController",
+        "ChallengeUiController"});
   if (GetParam().kind == 1) {
     ChallengeManager& c = *ChallengeManager::Instance;
     ASSERT_FALSE(c.CustomEventProgressList.empty());
