@@ -53,7 +53,8 @@ void ChallengeActionButton::Look(const char* sprite, engine::Color fallback) {
 
 void ChallengeActionButton::SetData(const ChallengePageData& pageData, int level) {
   engine::Button* button = Button.Get();
-  CustomEventProgress* record = pageData.ChallengeConfig;
+  // Shared, so a press after the list was rebuilt still names a live record.
+  std::shared_ptr<CustomEventProgress> record = pageData.ChallengeConfig;
   if (!button) return;
   button->gameObject()->SetActive(true);
   button->onClick.Clear();
@@ -64,7 +65,7 @@ void ChallengeActionButton::SetData(const ChallengePageData& pageData, int level
     return;
   }
   auto& remote = RemoteConfigUtility::GetInstance();
-  const auto* challenge = dynamic_cast<const ChallengeProgress*>(record);
+  const auto* challenge = dynamic_cast<const ChallengeProgress*>(record.get());
   const int cost = challenge ? challenge->Cost : 0;
   const std::string costLabel = engine::Format("\n<size=50>{0}{1}</size>", kGem, cost);
   switch (record->State) {
@@ -155,12 +156,12 @@ void ChallengeActionButton::OnPressButton() {
   SetButtonInteractable(false);
 }
 
-void ChallengeActionButton::StartChallenge(CustomEventProgress* record) {
-  if (GameManager::Instance) GameManager::Instance->InitializeLevel(record, false, false);
+void ChallengeActionButton::StartChallenge(const std::shared_ptr<CustomEventProgress>& record) {
+  if (GameManager::Instance) GameManager::Instance->InitializeLevel(record.get(), false, false);
   if (onChallengeStarted) onChallengeStarted();
 }
 
-void ChallengeActionButton::PlayWithGems(CustomEventProgress* record, int cost) {
+void ChallengeActionButton::PlayWithGems(const std::shared_ptr<CustomEventProgress>& record, int cost) {
   Params p = Params::New().Set("Offer_Level", record->UnlockLevel);
   Quilm::Event("challenge_play", LevelPlusOne(), &p);
   OnPressButton();
@@ -172,7 +173,7 @@ void ChallengeActionButton::PlayWithGems(CustomEventProgress* record, int cost) 
   StartChallenge(record);
 }
 
-void ChallengeActionButton::PlayWithAd(CustomEventProgress* record, RewardType rewardType) {
+void ChallengeActionButton::PlayWithAd(const std::shared_ptr<CustomEventProgress>& record, RewardType rewardType) {
   if (rewardType == RewardType::ChallengeEntry) Quilm::Event("challenge_enter_with_add", record->UnlockLevel);
   OnPressButton();
   const engine::Ref<ChallengeActionButton> self = this;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
@@ -38,9 +39,9 @@ class ChallengeActionButton : public engine::Component {
   ButtonType Type() const { return type_; }
 
  private:
-  void StartChallenge(CustomEventProgress* record);
-  void PlayWithGems(CustomEventProgress* record, int cost);
-  void PlayWithAd(CustomEventProgress* record, RewardType rewardType);
+  void StartChallenge(const std::shared_ptr<CustomEventProgress>& record);
+  void PlayWithGems(const std::shared_ptr<CustomEventProgress>& record, int cost);
+  void PlayWithAd(const std::shared_ptr<CustomEventProgress>& record, RewardType rewardType);
   void Look(const char* sprite, engine::Color fallback);
 
   ButtonType type_ = ButtonType::Locked;

@@ -26,7 +26,7 @@ void SetGradientSize(engine::Image* gradient, float height) {
 
 void ChallengePage::SetData(const ChallengePageData& data) {
   data_ = data;
-  const CustomEventProgress* record = data.ChallengeConfig;
+  const CustomEventProgress* record = data.ChallengeConfig.get();
   if (!record) return;
   if (Title) LocalizationHelper::SetTerm(*Title, engine::Culture::ToUpperInvariant(record->Name));
   if (Photo) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/CellView.h"
@@ -12,7 +14,7 @@ namespace pruxa {
 
 // What one page of the challenge list shows.
 struct ChallengePageData {
-  CustomEventProgress* ChallengeConfig = nullptr;
+  std::shared_ptr<CustomEventProgress> ChallengeConfig;
 };
 
 // One swiped page of the challenge list: the challenge's title, photo, level, state and difficulty; the page in

@@ -30,7 +30,7 @@ void ChallengeScroller::Initialize(const std::vector<std::shared_ptr<CustomEvent
                                    int startIndex) {
   Hook();
   pages_.clear();
-  for (const auto& record : configList) pages_.push_back({record.get()});
+  for (const auto& record : configList) pages_.push_back({record});
   // With no records no page can be active: the list stays empty and the button hidden.
   _activeIndex = pages_.empty() ? -1 : std::clamp(startIndex, 0, static_cast<int>(pages_.size()) - 1);
   engine::RecyclingList* list = Scroller.Get();
@@ -58,7 +58,7 @@ void ChallengeScroller::OnScrolled(engine::RecyclingList& list, engine::Vector2,
 
 void ChallengeScroller::SetRewardButtonData() {
   Audio::Play(AudioType::Button);
-  const CustomEventProgress* record = _activeIndex >= 0 ? pages_[static_cast<size_t>(_activeIndex)].ChallengeConfig : nullptr;
+  const CustomEventProgress* record = _activeIndex >= 0 ? pages_[static_cast<size_t>(_activeIndex)].ChallengeConfig.get() : nullptr;
   const bool showReward = record && record->State != CustomEventState::Completed;
   const auto* challenge = dynamic_cast<const ChallengeProgress*>(record);
   if (showReward && RewardText)
