@@ -68,10 +68,12 @@ struct LeagueScene {
   TopBarUiController* Bar() { return UiLocator::GetUi<TopBarUiController>(); }
   FashionLeagueOfferUiController* OpenOffer(const std::string& city) {
     Bar()->ShowInstant();
-    FashionLeagueManager::Instance->LeagueData.RemoteData.name = city;
-    FashionLeagueManager::Instance->ShowFirstLeagueOffer([this] { ++done; });
+    FashionLeagueData league;
+    league.RemoteData.name = city;
+    auto* offer = UiLocator::GetUi<FashionLeagueOfferUiController>();
+    if (offer) offer->Show(league, [this] { ++done; });
     hw.Step();
-    return UiLocator::GetUi<FashionLeagueOfferUiController>();
+    return offer;
   }
 };
 
