@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Png.h"
+#include "game/core/AnimationCurveAsset.h"
 #include "game/modes/FashionLeagueManager.h"
 #include "game/modes/league/FashionLeagueAsset.h"
 #include "game/modes/league/FashionLeagueAssetList.h"
@@ -12,6 +13,7 @@ namespace pruxa {
 
 void RegisterLeagueContent() {
   engine::RegisterPngFileTypes();  // the leagues' photos
+  engine::Resources::RegisterDataType<AnimationCurveAsset>();  // the opponents' curves
   engine::Resources::RegisterDataType<FashionLeagueAsset>();
   engine::Resources::RegisterDataType<FashionLeagueAssetList>();
 }

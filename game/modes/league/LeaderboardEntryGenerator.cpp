@@ -22,9 +22,15 @@ class Subtractive final : public LeaderboardEntryGenerator::Draws {
   engine::SubtractiveRandom random_;
 };
 
-float Evaluate(const std::vector<engine::ResRef<AnimationCurveAsset>>& curves, size_t index, float t) {
-  const AnimationCurveAsset* curve = curves[index].Get();
-  return curve ? curve->Curve.Evaluate(t) : 0.0f;
+// Each curve's value at the board's time, worked out once per board: every opponent reads the same few.
+std::vector<float> ValuesAt(const std::vector<engine::ResRef<AnimationCurveAsset>>& curves, float t) {
+  std::vector<float> values;
+  values.reserve(curves.size());
+  for (const auto& ref : curves) {
+    const AnimationCurveAsset* curve = ref.Get();
+    values.push_back(curve ? curve->Curve.Evaluate(t) : 0.0f);
+  }
+  return values;
 }
 
 }  // namespace
@@ -69,8 +75,10 @@ std::vector<LeaderboardEntry> LeaderboardEntryGenerator::GetLeaderboardEntries(
   const float max = static_cast<float>(generatorData.maxPoint);
   const float k = static_cast<float>(user) / max * generatorData.userPointCoefficient;
   const auto nameCount = static_cast<int32_t>(names.size());
-  const auto initialCount = static_cast<int32_t>(InitialPointCurves.size());
-  const auto increaseCount = static_cast<int32_t>(PointIncreaseCurves.size());
+  const std::vector<float> initial = ValuesAt(InitialPointCurves, t);
+  const std::vector<float> increase = ValuesAt(PointIncreaseCurves, t);
+  const auto initialCount = static_cast<int32_t>(initial.size());
+  const auto increaseCount = static_cast<int32_t>(increase.size());
 
   std::vector<LeaderboardEntry> list;
   list.reserve(static_cast<size_t>(std::max(entryCount, 0)));
@@ -80,10 +88,10 @@ std::vector<LeaderboardEntry> LeaderboardEntryGenerator::GetLeaderboardEntries(
     entry.Info.Id = i;
     // The draw order is fixed: a saved board is only reproduced by drawing in this order.
     entry.Info.Name = names[static_cast<size_t>(random->Next() % nameCount)];
-    const float f = Evaluate(InitialPointCurves, static_cast<size_t>(random->Next() % initialCount), t);
+    const float f = initial[static_cast<size_t>(random->Next() % initialCount)];
     const auto j = static_cast<size_t>(random->Next() % increaseCount);
     const double r = random->NextDouble() / 5 + static_cast<double>(0.9f);
-    const float h = Evaluate(PointIncreaseCurves, j, t);
+    const float h = increase[j];
     const int score = OpponentScore(r, f, h, max, k, user, passCounter);
     if (score > userScore) ++passed;
     entry.Score = score < 0 ? 0 : (score > generatorData.maxPoint ? generatorData.maxPoint : score);
