@@ -225,10 +225,8 @@ void FashionLeagueManager::ShowFirstLeagueOffer(const std::function<void()>& onC
 }
 
 void FashionLeagueManager::Show(int score, bool useCache) {
-  if (!Store()) {
-    engine::Log::Info("[FashionLeague] not available");
-    return;
-  }
+  engine::Log::Info(engine::Format("[FashionLeague] Show score {0}, cached board {1}", score, useCache ? "yes" : "no"));
+  if (!Store()) return;
   SetScore(score);
   SetLeaderBoard(useCache);
   engine::Log::Info(engine::Format("[FashionLeague] board of {0}, player rank {1}", leaderboard_.size(),

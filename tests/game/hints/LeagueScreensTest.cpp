@@ -114,7 +114,7 @@ TEST(LeagueInvitation, JoinOpensTheLeagueBeforeTheCompletionAndHidesTheMenu) {
   FashionLeagueOfferUiController* offer = s.OpenOffer("milan");
   ASSERT_NE(offer, nullptr);
   bool joinedBeforeCompletion = false;
-  FashionLeagueManager::Instance->ShowFirstLeagueOffer([&] { joinedBeforeCompletion = s.Has(EventName::FASHION_LEAGUE_JOINED); });
+  offer->Show(FashionLeagueData{}, [&] { joinedBeforeCompletion = s.Has(EventName::FASHION_LEAGUE_JOINED); });
   s.hw.Step();
   offer->JoinButton->onClick.Raise();
   s.hw.ExpectLog(engine::LogLevel::Info, "[FashionLeague] Show score 0, cached board no");

@@ -23,6 +23,7 @@
 #include "game/core/App.h"
 #include "game/services/device/AppTransparencyManager.h"
 #include "game/ui/base/UiLocator.h"
+#include "game/ui/offers/FashionLeagueOfferUiController.h"
 #include "game/ui/menu/IntroManager.h"
 #include "game/ui/menu/IntroUiController.h"
 #include "game/ui/popups/PlayerInfoUiController.h"
@@ -86,6 +87,19 @@ TEST_F(LeagueSceneTest, TheMenusLeagueButtonBuildsTheBoardAndAsksForANameOnce) {
   menu->FashionLeagueButton->onClick.Raise();
   hw.Step();
   EXPECT_FALSE(panel->IsShown()) << "a name was entered: not asked again";
+}
+
+TEST_F(LeagueSceneTest, TheInvitationShowsTheActiveLeague) {
+  Boot();
+  FashionLeagueManager* league = FashionLeagueManager::Instance.Get();
+  int done = 0;
+  league->ShowFirstLeagueOffer([&] { ++done; });
+  hw.Step();
+  auto* offer = UiLocator::GetUi<FashionLeagueOfferUiController>();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_TRUE(offer->IsShown());
+  EXPECT_EQ(offer->Photo->sprite(), league->GetActiveFashionLeague()->Photo.Get());
+  EXPECT_EQ(done, 0) << "the completion waits for the player's answer";
 }
 
 TEST_F(LeagueSceneTest, DebugActionsAndTheConsentPopup) {
