@@ -137,7 +137,10 @@ TEST_F(BoardTest, RankingEdgeCases) {
   // On a fresh board opponents score 601; the player's equal score ranks below all of them.
   FashionLeagueManager* league = League(3);
   league->SetScore(601);
+  league->Store()->SetPlayerRank(1);
   const auto board = league->SetRanks(false);
+  // Pinned: the overtake count only sees scores above the player's, so these ties pass unnoticed.
+  EXPECT_EQ(league->Store()->GetPlayerPassedCount(), 1);
   ASSERT_EQ(board.size(), 4u);
   EXPECT_EQ(board.back().Info.Id, PlayerInfoManager::PlayerId);
   EXPECT_EQ(board.back().Rank, 4);
