@@ -208,7 +208,7 @@ engine::SubtractiveRandom FashionLeagueManager::GetRandomGeneratorForActiveLeagu
   if (!league) return engine::SubtractiveRandom::Fresh();
   const std::string key = league->GetId() + "_seed_offset";
   const int offset = VurnPrefAdapter::GetInt(key, 0);
-  VurnPrefAdapter::SetInt(key, offset + 1);
+  VurnPrefAdapter::SetInt(key, static_cast<int>(static_cast<uint32_t>(offset) + 1u));
   // 32-bit wrap-around, as the seed was always added.
   const auto seed = static_cast<int32_t>(static_cast<uint32_t>(league->EnvSeed) + static_cast<uint32_t>(offset));
   return engine::SubtractiveRandom(seed);

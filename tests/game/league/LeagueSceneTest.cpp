@@ -242,5 +242,27 @@ TEST_F(NamePanelScreenshot, ChineseWithATypedName) {
   EXPECT_GT(ink, 40) << "no typed text drawn in the field";
 }
 
+// The consent popup's first step in Chinese: its panel and buttons are drawn over the game.
+TEST_F(NamePanelScreenshot, TheConsentPopupInChinese) {
+  BuildGameWorld(hw.world());
+  hw.Step();
+  engine::Localization::SetCurrentLanguage("Chinese");
+  AppTransparencyManager* popup = OpenConsentPopup();
+  ASSERT_NE(popup, nullptr);
+  hw.StepSeconds(0.3f);
+  engine::test::Capture shot = engine::test::CaptureView(*window, hw.world(), "consent-terms-zh");
+  ASSERT_GT(shot.w, 0);
+  // The accept button (green, 330 below the middle) carries light letters.
+  int green = 0, light = 0;
+  for (int py = shot.h * (960 - 400) / 1920; py < shot.h * (960 - 260) / 1920; ++py)
+    for (int px = shot.w * 240 / 1080; px < shot.w * 840 / 1080; ++px) {
+      const engine::Color32& c = shot.pixels[static_cast<size_t>(py) * shot.w + px];
+      green += c.g > 150 && c.r < 100;
+      light += c.r > 220 && c.g > 220 && c.b > 220;
+    }
+  EXPECT_GT(green, 1000) << "no accept button";
+  EXPECT_GT(light, 40) << "no label on the accept button";
+}
+
 }  // namespace
 }  // namespace pruxa::test
