@@ -8,6 +8,7 @@
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/content/GameScene.h"
+#include "game/content/LeagueContent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -138,7 +139,7 @@ void BuildGameWorld(engine::World& world) {
   GameObject* cities = GameObject::Create("Cities");
   Manager<ChallengeManager>("ChallengeManager", modes->transform())->EventList = ChallengeEntries();
   Manager<FashionWeekManager>("FashionWeekManager", modes->transform())->EventList = FashionWeekEntries(*cities->transform());
-  Manager<FashionLeagueManager>("FashionLeagueManager", modes->transform());
+  ConfigureFashionLeague(*Manager<FashionLeagueManager>("FashionLeagueManager", modes->transform()));
   Manager<EndlessManager>("EndlessManager", modes->transform());
   Manager<DdaSystemManager>("DdaSystemManager", modes->transform());
   cities->AddComponent<FashionPlaneController>();

@@ -1,3 +1,4 @@
+#include "game/content/ConsentContent.h"
 #include "game/content/UiContent.h"
 
 #include <string>
@@ -294,6 +295,7 @@ void RegisterUiContent() {
   RegisterSettingsContent();
   RegisterUiTemplate(UiPaths::kLanguagePage, BuildLanguagePage);
   RegisterPopupContent();
+  RegisterConsentContent();
   RegisterPetOfferContent();
   RegisterOfferContent();
   RegisterHintsContent();

@@ -17,6 +17,7 @@
 #include "game/economy/InventoryManager.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/EndlessManager.h"
+#include "game/modes/FashionLeagueManager.h"
 #include "game/modes/FashionWeekManager.h"
 #include "game/services/StoreReviewManager.h"
 #include "game/ui/base/TranslationManager.h"
@@ -47,9 +48,15 @@ CustomEventProgress* ActiveFashionWeek() {
   return m ? m->GetActiveCustomEventData() : nullptr;
 }
 
-// The league's name and score arrive with the league itself; until then none is active.
-std::string ActiveLeagueName() { return {}; }
-int LeagueScore() { return 0; }
+std::string ActiveLeagueName() {
+  FashionLeagueManager* league = FashionLeagueManager::Instance.Get();
+  const FashionLeagueData* active = league ? league->GetActiveFashionLeague() : nullptr;
+  return active ? active->GetName() : std::string();
+}
+int LeagueScore() {
+  FashionLeagueManager* league = FashionLeagueManager::Instance.Get();
+  return league ? league->GetScore() : 0;
+}
 
 void SendLevelEvent(LevelEvent kind, int level) {
   const Names& names = kNames[static_cast<int>(kind)];

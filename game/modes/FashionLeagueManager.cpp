@@ -1,36 +1,238 @@
 #include "game/modes/FashionLeagueManager.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "game/core/JsonHelper.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/SceneSingleton.h"
-#include "game/ui/offers/FashionLeagueOfferUiController.h"
+#include "game/core/VurnPrefAdapter.h"
+#include "game/services/PlayerInfoManager.h"
 #include "game/ui/base/UiLocator.h"
+#include "game/ui/offers/FashionLeagueOfferUiController.h"
+#include "game/ui/popups/PlayerInfoUiController.h"
 
 namespace pruxa {
 
-void FashionLeagueManager::Awake() { ClaimInstance(this, Instance); }
+void FashionLeagueManager::Awake() {
+  if (Instance && Instance.Get() != this) {
+    engine::Log::Warning(std::string(TypeName()) + " is already in the scene and previous one has destroyed.");
+    ClaimInstance(this, Instance);
+    return;
+  }
+  Instance = this;
+  if (IsActive()) LoadInitialData();
+}
+
+void FashionLeagueManager::OnDestroy() {
+  if (Instance.Get() == this) Instance = nullptr;
+}
 
 bool FashionLeagueManager::IsActive() {
   return RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::FASHION_LEAGUE_ENABLED, false, true);
 }
 
+void FashionLeagueManager::LoadInitialData() {
+  store_ = std::make_unique<FashionLeagueDataStore>();
+  store_->Initialize(FashionLeagueList.Get());
+}
+
+FashionLeagueDataStore* FashionLeagueManager::Store() const {
+  return store_ && store_->HasData() && IsActive() ? store_.get() : nullptr;
+}
+
 int FashionLeagueManager::GetFirstUnlockLevel() const {
-  if (!IsActive()) return -1;
-  return static_cast<int>(
-      RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::FASHION_LEAGUE_UNLOCK_LEVEL, 0.0f, true));
+  FashionLeagueDataStore* store = Store();
+  return store ? store->GetUnlockLevel() : -1;
+}
+
+FashionLeagueData* FashionLeagueManager::GetActiveFashionLeague() const {
+  FashionLeagueDataStore* store = Store();
+  return store ? store->GetActiveFashionLeague() : nullptr;
+}
+
+FashionLeagueData* FashionLeagueManager::GetNextFashionLeague() const {
+  FashionLeagueDataStore* store = Store();
+  return store ? store->GetNextFashionLeague() : nullptr;
+}
+
+int FashionLeagueManager::GetScore() const {
+  FashionLeagueDataStore* store = Store();
+  return store ? store->GetScore() : 0;
+}
+
+void FashionLeagueManager::SetScore(int score) {
+  if (FashionLeagueDataStore* store = Store()) store->SetScore(score);
+}
+
+int FashionLeagueManager::GetRequiredTicketCount() const {
+  const FashionLeagueData* league = GetActiveFashionLeague();
+  return league ? league->RemoteData.entryTicketCount : 0;
+}
+
+int FashionLeagueManager::GetRankDownCount() const {
+  const FashionLeagueData* league = GetActiveFashionLeague();
+  return league ? league->RemoteData.generatorData.rankDownCount : 0;
+}
+
+engine::DateTime FashionLeagueManager::GetFinishTime() const {
+  FashionLeagueDataStore* store = Store();
+  return store ? store->GetFinishDate() : engine::DateTime();
+}
+
+engine::DateTime FashionLeagueManager::GetNextEventTime() const {
+  FashionLeagueDataStore* store = Store();
+  return store ? store->GetNextEventDate() : engine::DateTime();
+}
+
+int FashionLeagueManager::GetFashionLeagueIndex() const {
+  FashionLeagueDataStore* store = Store();
+  return store ? store->GetIndex() : 0;
+}
+
+bool FashionLeagueManager::IsOnBreak() const {
+  FashionLeagueDataStore* store = Store();
+  return store && store->IsOnBreak();
+}
+
+void FashionLeagueManager::SetFashionLeagueEnter(bool entered) {
+  if (FashionLeagueDataStore* store = Store()) store->SetFashionLeagueEnter(entered);
+}
+
+bool FashionLeagueManager::GetFashionLeagueEnter() const {
+  FashionLeagueDataStore* store = Store();
+  return store && store->GetFashionLeagueEnter();
+}
+
+void FashionLeagueManager::GoToFuture() {
+  if (FashionLeagueDataStore* store = Store()) store->GoToFuture();
+}
+
+void FashionLeagueManager::SetLeaderBoard(bool useCache) {
+  FashionLeagueDataStore* store = Store();
+  if (!store) return;
+  store->SyncLeagueState();
+  store->UnlockNextLeague();
+  leaderboard_ = SetRanks(useCache);
+}
+
+int FashionLeagueManager::GetRankDownSecs() const {
+  FashionLeagueDataStore* store = Store();
+  const int rankDownCount = GetRankDownCount();
+  if (!store || rankDownCount == 0) return 0;
+  return static_cast<int>(store->GetOnDays() / static_cast<int64_t>(rankDownCount));
+}
+
+std::vector<LeaderboardEntry> FashionLeagueManager::GetLeaderboardEntries(bool useCache) {
+  FashionLeagueDataStore* store = Store();
+  const FashionLeagueData* league = GetActiveFashionLeague();
+  if (!store || !league) return {};
+  const int64_t onDays = store->GetOnDays();
+  const engine::DateTime now = engine::Clock::Current().LocalNow();
+  const auto remaining = static_cast<int64_t>((store->GetFinishDate() - now).TotalSeconds());
+  // In the last quarter of the event and after its end the stored board is kept: only the player moves.
+  if (onDays / 4 >= remaining) {
+    const std::string stored = VurnPrefAdapter::GetString(LeaderboardEntryGenerator::LeaderBoardListPref);
+    std::vector<LeaderboardEntry> cached =
+        stored.empty() ? leaderboard_ : JsonHelper::FromJson<LeaderboardEntry>(stored);
+    if (!cached.empty()) return cached;
+  }
+  LeaderboardEntryGenerator* generator = Generator.Get();
+  if (!generator) return {};
+  const float elapsedTimeRatio = 1 - static_cast<float>(remaining) / static_cast<float>(onDays);
+  const int rankDownSecs = GetRankDownSecs();
+  const int64_t periods = rankDownSecs == 0 ? 0 : (onDays - remaining) / static_cast<int64_t>(rankDownSecs);
+  const auto passCounter = static_cast<float>(periods + 1 - store->GetPlayerPassedCount());
+  return generator->GetLeaderboardEntries(elapsedTimeRatio, store->GetScore(), store->GetIndex(),
+                                          league->RemoteData.leagueSize, league->RemoteData.generatorData, useCache,
+                                          passCounter, *store, true);
+}
+
+void FashionLeagueManager::UpdateUserRankOrAdd(std::vector<LeaderboardEntry>& list) const {
+  for (LeaderboardEntry& entry : list)
+    if (entry.Info.Id == PlayerInfoManager::PlayerId) {
+      entry.Score = GetScore();
+      return;
+    }
+  list.push_back(GetPlayerDataWithoutRank());
+}
+
+LeaderboardEntry FashionLeagueManager::GetPlayerData(const std::vector<LeaderboardEntry>& list) const {
+  for (const LeaderboardEntry& entry : list)
+    if (entry.Info.Id == PlayerInfoManager::PlayerId) return entry;
+  return GetPlayerDataWithoutRank();
+}
+
+LeaderboardEntry FashionLeagueManager::GetPlayerDataWithoutRank() const {
+  LeaderboardEntry entry;
+  if (PlayerInfoManager* info = PlayerInfoManager::Instance.Get()) entry.Info = info->GetPlayerInfo();
+  entry.Rank = 0;
+  entry.Score = GetScore();
+  return entry;
+}
+
+std::vector<LeaderboardEntry> FashionLeagueManager::SetRanks(bool useCache) {
+  std::vector<LeaderboardEntry> list = GetLeaderboardEntries(useCache);
+  UpdateUserRankOrAdd(list);
+  // Stable: on equal scores list order holds, so a freshly added player ranks after those opponents.
+  std::stable_sort(list.begin(), list.end(),
+                   [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.Score > b.Score; });
+  for (size_t i = 0; i < list.size(); ++i) list[i].Rank = static_cast<int>(i) + 1;
+  VurnPrefAdapter::SetString(LeaderboardEntryGenerator::LeaderBoardListPref, JsonHelper::ToJson(list));
+  return list;
+}
+
+int FashionLeagueManager::InitLeaderboard() {
+  FashionLeagueDataStore* store = Store();
+  if (!store) return 0;
+  store->SyncLeagueState();
+  leaderboard_ = SetRanks(false);
+  const int rank = GetPlayerData(leaderboard_).Rank;
+  store->SetPlayerRank(rank);
+  VurnPrefAdapter::SetInt(FashionLeagueDataStore::PlayerPassedCountPref, 1);
+  return rank;
+}
+
+int FashionLeagueManager::GetNewRankWithoutUpdate() {
+  FashionLeagueDataStore* store = Store();
+  if (!store) return 0;
+  store->SyncLeagueState();
+  return GetPlayerData(SetRanks(false)).Rank;
+}
+
+engine::SubtractiveRandom FashionLeagueManager::GetRandomGeneratorForActiveLeague() {
+  const FashionLeagueData* league = GetActiveFashionLeague();
+  if (!league) return engine::SubtractiveRandom::Fresh();
+  const std::string key = league->GetId() + "_seed_offset";
+  const int offset = VurnPrefAdapter::GetInt(key, 0);
+  VurnPrefAdapter::SetInt(key, static_cast<int>(static_cast<uint32_t>(offset) + 1u));
+  // 32-bit wrap-around, as the seed was always added.
+  const auto seed = static_cast<int32_t>(static_cast<uint32_t>(league->EnvSeed) + static_cast<uint32_t>(offset));
+  return engine::SubtractiveRandom(seed);
 }
 
 void FashionLeagueManager::ShowFirstLeagueOffer(const std::function<void()>& onComplete) {
-  if (auto* offer = UiLocator::GetUi<FashionLeagueOfferUiController>())
-    offer->Show(LeagueData, onComplete);
+  engine::Log::Info("Fashion League Offer Shown");
+  FashionLeagueData* league = GetActiveFashionLeague();
+  auto* offer = league ? UiLocator::GetUi<FashionLeagueOfferUiController>() : nullptr;
+  if (offer)
+    offer->Show(*league, onComplete);
   else if (onComplete)
     onComplete();
 }
 
 void FashionLeagueManager::Show(int score, bool useCache) {
-  engine::Log::Info(engine::Format("[FashionLeague] Show score {0}, cached board {1}: no league screen yet", score,
-                                   useCache ? "yes" : "no"));
+  engine::Log::Info(engine::Format("[FashionLeague] Show score {0}, cached board {1}", score, useCache ? "yes" : "no"));
+  if (!Store()) return;
+  SetScore(score);
+  SetLeaderBoard(useCache);
+  engine::Log::Info(engine::Format("[FashionLeague] board of {0}, player rank {1}", leaderboard_.size(),
+                                   GetPlayerData(leaderboard_).Rank));
+  auto* panel = UiLocator::GetUi<PlayerInfoUiController>();
+  if (panel && !panel->IsUserEnterName()) panel->ShowInfoUi([this] { SetLeaderBoard(false); });
 }
 
 }  // namespace pruxa

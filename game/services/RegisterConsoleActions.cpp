@@ -1,10 +1,12 @@
 #include "game/services/RegisterConsoleActions.h"
 
+#include "game/content/ConsentContent.h"
 #include "game/core/SceneSingleton.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DebugConsole.h"
 #include "game/core/GameManager.h"
 #include "game/core/VurnPrefAdapter.h"
+#include "game/modes/FashionLeagueManager.h"
 #include "game/services/AdUtility.h"
 
 namespace pruxa {
@@ -31,6 +33,10 @@ void RegisterConsoleActions::Init() {
   }, this);
   DebugConsole::RegisterAction("Free Rewarded", [] {
     VurnPrefAdapter::SetInt(AdUtility::kFreeRewardedPref, (VurnPrefAdapter::GetInt(AdUtility::kFreeRewardedPref, 0) + 1) % 2);
+  }, this);
+  DebugConsole::RegisterAction("Consent Popup", [] { OpenConsentPopup(); }, this);
+  DebugConsole::RegisterAction("Go To Future", [] {
+    if (FashionLeagueManager::Instance) FashionLeagueManager::Instance->GoToFuture();
   }, this);
 }
 

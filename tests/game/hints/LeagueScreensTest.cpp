@@ -68,10 +68,12 @@ struct LeagueScene {
   TopBarUiController* Bar() { return UiLocator::GetUi<TopBarUiController>(); }
   FashionLeagueOfferUiController* OpenOffer(const std::string& city) {
     Bar()->ShowInstant();
-    FashionLeagueManager::Instance->LeagueData.RemoteData.name = city;
-    FashionLeagueManager::Instance->ShowFirstLeagueOffer([this] { ++done; });
+    FashionLeagueData league;
+    league.RemoteData.name = city;
+    auto* offer = UiLocator::GetUi<FashionLeagueOfferUiController>();
+    if (offer) offer->Show(league, [this] { ++done; });
     hw.Step();
-    return UiLocator::GetUi<FashionLeagueOfferUiController>();
+    return offer;
   }
 };
 
@@ -112,7 +114,7 @@ TEST(LeagueInvitation, JoinOpensTheLeagueBeforeTheCompletionAndHidesTheMenu) {
   FashionLeagueOfferUiController* offer = s.OpenOffer("milan");
   ASSERT_NE(offer, nullptr);
   bool joinedBeforeCompletion = false;
-  FashionLeagueManager::Instance->ShowFirstLeagueOffer([&] { joinedBeforeCompletion = s.Has(EventName::FASHION_LEAGUE_JOINED); });
+  offer->Show(FashionLeagueData{}, [&] { joinedBeforeCompletion = s.Has(EventName::FASHION_LEAGUE_JOINED); });
   s.hw.Step();
   offer->JoinButton->onClick.Raise();
   s.hw.ExpectLog(engine::LogLevel::Info, "[FashionLeague] Show score 0, cached board no");

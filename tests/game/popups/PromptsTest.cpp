@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/GameScene.h"
+#include "game/core/App.h"
 #include "game/core/GameManager.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/services/DictionarySerializable.h"
@@ -14,6 +15,7 @@
 #include "game/services/PlayerInfoManager.h"
 #include "game/services/PopupSchedule.h"
 #include "game/services/StoreReviewManager.h"
+#include "game/ui/popups/NotifConcentUiController.h"
 #include "game/ui/popups/PlayerInfoUiController.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/popups/RateUiController.h"
@@ -112,6 +114,38 @@ TEST_F(PromptFlowTest, TheNotificationPromptSkipsTheFirstLevelOnceItWasShown) {
   EXPECT_EQ(PopupManager::ActivePopup(), nullptr) << "the run's first check after an earlier prompt is skipped";
   game.JumpToLevel(20);
   EXPECT_NE(PopupManager::ActivePopup(), nullptr);
+}
+
+// Pinned: without the remote switch every completed level counts as a native rating, with no dialog.
+TEST_F(PromptFlowTest, WithTheRatePromptOffEveryCompletedLevelSendsTheNativeRating) {
+  Boot(false, false);
+  engine::GameObject::Create("App")->AddComponent<App>();
+  hw.Step();
+  VurnGameManager::OnLevelComplete.Raise();
+  VurnGameManager::OnLevelComplete.Raise();
+  int sent = 0;
+  for (const std::string& name : Sent()) sent += name == "rate_native_shown";
+  EXPECT_EQ(sent, 2);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(StoreReviewManager::RATE_KEY), 1);
+}
+
+// Pinned: nothing reports the player's answer, so an accepted prompt still comes back at its next level; the
+// answer's own event carries the saved (0-based) level index.
+TEST_F(PromptFlowTest, TheNotificationPromptReturnsAfterAnAnswerCarryingTheSavedIndex) {
+  Boot(false, true);
+  NotificationPromptManager* prompt = NotificationPromptManager::Instance.Get();
+  GameManager& game = *GameManager::Instance;
+  game.JumpToLevel(10);
+  ASSERT_NE(PopupManager::ActivePopup(), nullptr);
+  prompt->PushPromptResponse(true);
+  EXPECT_EQ(VurnPrefAdapter::GetInt(NotificationPromptManager::NOTIF_KEY), 1);
+  EXPECT_EQ(LastRecord()["type"], "push_notification_accepted");
+  EXPECT_EQ(LastRecord()["level"], 9) << "the saved index of level 10";
+  VurnPrefAdapter::SetInt(NotificationPromptManager::NOTIF_KEY, 0);  // as the game leaves it: nothing calls the answer
+  UiLocator::GetUi<NotifConcentUiController>()->Hide();
+  hw.StepSeconds(0.5f);
+  game.JumpToLevel(20);
+  EXPECT_NE(PopupManager::ActivePopup(), nullptr) << "the prompt returns";
 }
 
 TEST_F(PopupTest, TheProfileSurvivesARunAndACorruptSaveGivesAnEmptyOne) {
