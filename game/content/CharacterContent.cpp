@@ -195,21 +195,21 @@ GameObject* BuildModel(GameObject& root, engine::Rigidbody& body) {
     const Direction dir = left ? Direction::Left : Direction::Right;
     const Vector3 legAt{side * 0.09f, 0.5f, 0}, legSize{0.12f, 0.82f, 0.12f};
     GameObject* leg = Limb(*model, left ? "LegL" : "LegR", PrimitiveType::Cube, legAt, legSize, kSkin, body);
-    // The shoe hangs on its leg, so it goes where the leg swings in the fail pose; a flat heel moves its parent.
-    GameObject* heelParent = GameObject::Create(left ? "HeelParentL" : "HeelParentR", leg->transform());
-    heelParent->transform()->SetLocalPosition({0, 0, 0});
-    (left ? switcher->LeftHeelParent : switcher->RightHeelParent) = heelParent->transform();
-    // In the leg's scaled space: the model's (x, 0.05, 0.05) and size (0.14, 0.1, 0.28).
+    // The shoe hangs on its leg, so it goes where the leg swings in the fail pose. In the leg's scaled space: the
+    // model's (x, 0.05, 0.05) and size (0.14, 0.1, 0.28).
     const Vector3 shoeAt{0, (0.05f - legAt.y) / legSize.y, 0.05f / legSize.z};
     const Vector3 shoeSize{0.14f / legSize.x, 0.1f / legSize.y, 0.28f / legSize.z};
-    ShoePart(*heelParent, left ? "ShoeL" : "ShoeR", dir, Part::Shoe, shoeAt, shoeSize, switcher);
+    ShoePart(*leg, left ? "ShoeL" : "ShoeR", dir, Part::Shoe, shoeAt, shoeSize, switcher);
+    // The heel and the bare foot sit on the parent a flat heel moves.
+    GameObject* heelParent = GameObject::Create(left ? "HeelParentL" : "HeelParentR", leg->transform());
+    (left ? switcher->LeftHeelParent : switcher->RightHeelParent) = heelParent->transform();
     ShoePart(*heelParent, left ? "HeelL" : "HeelR", dir, Part::Heel,
              {0, (0.09f - legAt.y) / legSize.y, -0.06f / legSize.z}, {0.1f / legSize.x, 0.06f / legSize.y, 0.1f / legSize.z},
              nullptr);
     ShoePart(*heelParent, left ? "FootL" : "FootR", dir, Part::ReferenceShoe, shoeAt, shoeSize, nullptr);
   }
   // A soft glow rising from each shoe from the level start to its end, clear of the heel pieces below.
-  for (const char* shoe : {"LegL/HeelParentL/ShoeL", "LegR/HeelParentR/ShoeR"}) {
+  for (const char* shoe : {"LegL/ShoeL", "LegR/ShoeR"}) {
     GameObject* go = model->transform()->Find(shoe)->gameObject();
     go->AddComponent<ParticleCharacterShoeHandler>()->particleSpawner =
         AddParticleSpawner(*go, ParticleKeys::ShoeGlow, {0, 0.5f, 0});

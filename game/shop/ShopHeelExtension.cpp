@@ -32,6 +32,7 @@ void ShopHeelExtension::SetMeshFromSO(const HeelGroupMeshData& group) {
 }
 
 void ShopHeelExtension::CheckItemId(pruxa::ItemId itemId) {
+  ItemId = itemId;  // the shoe stands for the worn heel even while its look is missing
   ShopExtensionMeshManager* meshes = ShopExtensionMeshManager::Instance.Get();
   HeelGroupMeshData* group = meshes ? meshes->GetGroupMeshData(itemId) : nullptr;
   if (!group || !meshes->GetHeelMeshData(itemId, HeelPart, HeelDirection)) {
@@ -41,7 +42,6 @@ void ShopHeelExtension::CheckItemId(pruxa::ItemId itemId) {
   }
   SetMeshFromSO(*group);
   if (HeelPositionSwitcher* switcher = Switcher.Get()) switcher->SetHeelPosition(group->ShortHeel);
-  ItemId = itemId;
 }
 
 void ShopHeelExtension::OnUpdateBody(pruxa::ItemId bodyId) {
