@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/DebugConsole.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/text/Localize.h"
+#include "game/services/RegisterConsoleActions.h"
+#include "game/ui/base/UiLocator.h"
+#include "game/ui/offers/UnlockUiController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/gameplay/motion/SplitController.h"
 #include "game/gameplay/runner/CharacterStateController.h"
@@ -206,6 +211,40 @@ TEST(Dressing, EachMissingLookupSkipsItsStepWithOneWarning) {
     s.Wear(ItemType::SKIN, ItemId::Emma);
     s.Wear(ItemType::NECKLACE, 22);
     EXPECT_NE(s.Holder("Necklace").CurrentMesh(), nullptr) << "the rest is still worn";
+  }
+}
+
+}  // namespace
+}  // namespace pruxa::test
+
+namespace pruxa::test {
+namespace {
+
+// The console's memory release drops the cached records; the next dressing loads them again, meshes and all.
+TEST(Dressing, AfterTheConsoleClearsMemoryTheNextDressingLoadsAgain) {
+  WardrobeScene s;
+  s.Wear(ItemType::SKIN, ItemId::Emma);
+  s.Wear(ItemType::BAGS, 21);
+  RegisterConsoleActions::Instance->Init();  // the console's actions, as the console's unlock gesture sets them up
+  ASSERT_TRUE(engine::DebugConsole::Invoke("Clear Memory"));
+  EXPECT_EQ(s.Meshes().GetMeshDataStore()->ReleaseAllMemory(), 0) << "the cache was emptied";
+  s.Wear(ItemType::SKIN, ItemId::Emma);
+  s.Wear(ItemType::BAGS, 25);
+  ASSERT_NE(s.Holder("Bag").CurrentMesh(), nullptr);
+  EXPECT_EQ(s.Holder("Bag").CurrentMesh()->Name(), "round");
+  ASSERT_NE(s.Holder("Face").CurrentMaterial(), nullptr) << "her own head is back on";
+}
+
+// The rewarded-skin screen offers to lose her, or him for a male body.
+TEST(Dressing, TheUnlockScreenNamesTheBodysSex) {
+  WardrobeScene s;
+  UnlockUiController* unlock = UiLocator::GetUi<UnlockUiController>();
+  ASSERT_TRUE(unlock && unlock->LoseItButtonText);
+  auto* localize = unlock->LoseItButtonText->GetComponent<engine::Localize>();
+  ASSERT_NE(localize, nullptr);
+  for (const auto& [body, term] : {std::pair{ItemId::Bob, "LOSE HIM"}, std::pair{ItemId::Emma, "LOSE HER"}}) {
+    unlock->Show(body, [] {}, false);
+    EXPECT_EQ(localize->Term(), term);
   }
 }
 
