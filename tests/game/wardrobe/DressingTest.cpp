@@ -8,6 +8,10 @@
 #include "engine/text/Localize.h"
 #include "game/services/RegisterConsoleActions.h"
 #include "game/ui/base/UiLocator.h"
+#include "game/economy/InGameRewardManager.h"
+#include "game/gameplay/heels/HeelController.h"
+#include "game/gameplay/heels/HeelEffectController.h"
+#include "game/shop/wardrobe/ShopExtensionHeelPart.h"
 #include "game/ui/offers/UnlockUiController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/gameplay/motion/SplitController.h"
@@ -246,6 +250,29 @@ TEST(Dressing, TheUnlockScreenNamesTheBodysSex) {
     unlock->Show(body, [] {}, false);
     EXPECT_EQ(localize->Term(), term);
   }
+}
+
+}  // namespace
+}  // namespace pruxa::test
+
+namespace pruxa::test {
+namespace {
+
+// A heel won in the level climbs her stack piece by piece instead of swapping every piece at once.
+TEST(Dressing, TheInLevelHeelRewardReDressesTheStackPieceByPiece) {
+  WardrobeScene s;
+  s.Her().GetComponent<HeelController>()->AddCheckpointHeight(3);
+  const Stackable& column = s.Her().GetComponent<HeelEffectController>()->StackableHeels.front();
+  ASSERT_EQ(column.Stack.size(), 3u);
+  auto worn = [&column](size_t i) { return column.Stack[i]->GetComponentInChildren<ShopExtensionHeelPart>()->ItemId; };
+  InGameRewardManager::Instance->OnItemCollected(ItemId::ShopItem_15);
+  s.hw.Step();
+  EXPECT_EQ(worn(0), ItemId::ShopItem_15);
+  EXPECT_NE(worn(2), ItemId::ShopItem_15) << "the lowest piece waits its turn";
+  s.hw.StepSeconds(0.7f);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(worn(i), ItemId::ShopItem_15) << i;
+  EXPECT_EQ(s.Part("LegL/ShoeL").gameObject()->GetComponent<ShopHeelExtension>()->ItemId, ItemId::ShopItem_15)
+      << "her shoes wear it too";
 }
 
 }  // namespace
