@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "game/services/RegisterConsoleActions.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/economy/InGameRewardManager.h"
+#include "game/economy/InventoryManager.h"
 #include "game/gameplay/heels/HeelController.h"
 #include "game/gameplay/heels/HeelEffectController.h"
 #include "game/shop/wardrobe/ShopExtensionHeelPart.h"
@@ -185,6 +187,7 @@ TEST(Dressing, EachMissingLookupSkipsItsStepWithOneWarning) {
     std::function<void(WardrobeScene&)> miss;
     const char* warning;
     int count;  // one per wardrobe part the miss concerns
+    bool separated = false;
   };
   const Row rows[] = {
       {"no free holder for the bag",
@@ -204,10 +207,19 @@ TEST(Dressing, EachMissingLookupSkipsItsStepWithOneWarning) {
          s.Wear(ItemType::HAIR, 4001);
        },
        "Hair 4001 has no parent pose on body 1", 1},
+      {"no item type to clear the slots by (one slot per type)",
+       [](WardrobeScene& s) {
+         engine::Ref<InventoryManager> inventory = InventoryManager::Instance;
+         InventoryManager::Instance = nullptr;
+         s.Wear(ItemType::BRACELETS, 19);
+         InventoryManager::Instance = inventory;
+         EXPECT_NE(s.Holder("BraceletL").CurrentMesh(), nullptr) << "worn without clearing";
+       },
+       "Item 19 has no type", 1, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    WardrobeScene s;
+    WardrobeScene s({{RemoteKey::IS_SEPERATED_ENABLE, row.separated ? "true" : "false"}});
     s.Wear(ItemType::SKIN, ItemId::Emma);
     s.hw.log().Clear();
     row.miss(s);
