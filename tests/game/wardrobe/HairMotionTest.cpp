@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/content/WardrobeContent.h"
 #include "engine/core/Transform.h"
 #include "game/core/VurnGameManager.h"
 #include "game/shop/wardrobe/GravitySetter.h"
@@ -86,6 +89,37 @@ TEST(HairMotion, GravityHoldsDuringALevelAndEasesBackOnFailAndOnWin) {
     EXPECT_LT(midway, 59.0f);
     hw.StepSeconds(0.12f);
     EXPECT_NEAR(Quaternion::Angle(bone->transform()->LocalRotation(), pose), 0, 0.05f) << "back in its pose";
+  }
+}
+
+}  // namespace
+}  // namespace pruxa::test
+
+namespace pruxa::test {
+namespace {
+
+// A shipped hair style: its strands hang from a still first bone and keep their spacing while she turns.
+TEST(HairMotion, AShippedStyleTrailsItsHeadAndKeepsItsStrandsApart) {
+  engine::test::HeadlessWorld hw;
+  RegisterWardrobeContent();
+  const engine::Template* ponytail = engine::Resources::Load<engine::Template>("Wardrobe/HairTemplates/ponytail/4003");
+  ASSERT_NE(ponytail, nullptr);
+  GameObject* head = GameObject::Create("Head");
+  head->transform()->SetPosition({0, 1.7f, 0});
+  GameObject* hair = engine::Instantiate(*ponytail, head->transform());
+  engine::Transform* first = hair->transform()->Find("Bone.001");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(first->gameObject()->GetComponent<GravitySetter>(), nullptr);
+  engine::Transform* second = first->Find("Bone.002");
+  ASSERT_NE(second, nullptr);
+  const float rest = Vector3::Distance(first->Position(), second->Position());
+  ASSERT_GT(rest, 0.05f);
+  hw.Step(120);
+  EXPECT_NEAR(Vector3::Distance(first->Position(), second->Position()), rest, 0.01f) << "settled at its length";
+  for (int i = 0; i < 30; ++i) {
+    head->transform()->SetRotation(Quaternion::Euler(0, 3.0f * static_cast<float>(i), 0));
+    hw.Step();
+    EXPECT_LE(Vector3::Distance(first->Position(), second->Position()), rest * 1.2f + 1e-4f) << "frame " << i;
   }
 }
 
