@@ -61,6 +61,7 @@
 #include "game/services/PlayerInfoManager.h"
 #include "game/services/SoundManager.h"
 #include "game/services/StoreReviewManager.h"
+#include "game/content/WardrobeContent.h"
 
 namespace pruxa {
 
@@ -152,6 +153,7 @@ void BuildGameWorld(engine::World& world) {
   ConfigureMapManager(*Manager<MapManager>("MapManager"));
   CreateScaledObstacleManager();  // pulsing obstacles share one scale clock per level
 
+  BuildWardrobe(economy->transform());  // the records every character, heel piece and pickup is dressed from
   Manager<CharacterManager>("CharacterManager")->CharacterTemplate =
       engine::Resources::Load<engine::Template>(CharacterPaths::kCharacter);
   Manager<PetManager>("PetManager");

@@ -8,6 +8,7 @@
 #include "game/core/VurnPrefAdapter.h"
 #include "game/modes/FashionLeagueManager.h"
 #include "game/services/AdUtility.h"
+#include "game/shop/wardrobe/ShopExtensionMeshManager.h"
 
 namespace pruxa {
 
@@ -37,6 +38,10 @@ void RegisterConsoleActions::Init() {
   DebugConsole::RegisterAction("Consent Popup", [] { OpenConsentPopup(); }, this);
   DebugConsole::RegisterAction("Go To Future", [] {
     if (FashionLeagueManager::Instance) FashionLeagueManager::Instance->GoToFuture();
+  }, this);
+  DebugConsole::RegisterAction("Clear Memory", [] {
+    ShopExtensionMeshManager* meshes = ShopExtensionMeshManager::Instance.Get();
+    if (MeshDataStore* store = meshes ? meshes->GetMeshDataStore() : nullptr) store->ReleaseAllMemory();
   }, this);
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/RewardedDataStore.h"
+#include "game/shop/wardrobe/ShopExtensionMeshManager.h"
 #include "game/core/Transaction.h"
 #include "game/core/TransactionEventUtility.h"
 #include "game/economy/DSManager.h"
@@ -60,7 +61,10 @@ void UnlockUiController::Show(ItemId shopItemId, Action onLevelSuccess, bool isB
   _offeredItemId = shopItemId;
   _onComplete = std::move(onLevelSuccess);
   if (engine::Image* gradient = _backgroundGradient.Get()) gradient->gameObject()->SetActive(true);
-  SetLoseItButtonText(false);
+  // The lose-it button names the body offered: "LOSE HIM" for a male one.
+  ShopExtensionMeshManager* meshes = ShopExtensionMeshManager::Instance.Get();
+  const std::shared_ptr<BodyMeshData> body = meshes ? meshes->GetBodyMeshData(shopItemId) : nullptr;
+  SetLoseItButtonText(body && body->IsMale);
   AnimateGlow();
   SetCharacterName(shopItemId);
   SetButtonInteractable(true);
