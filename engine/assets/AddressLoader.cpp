@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 
@@ -85,7 +86,9 @@ const Target* Find(std::string_view address) {
     std::ifstream in(file);
     if (in) {
       try {
-        nlohmann::json doc = nlohmann::json::parse(in);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        nlohmann::json doc = JsonNestingWithin(text) ? nlohmann::json::parse(text) : nlohmann::json::object();
+        if (!JsonNestingWithin(text)) Log::Error("Malformed address list " + file + ": nested too deep");
         for (auto& [addr, v] : doc.items())
           if (v.is_object() && v.contains("path") && v["path"].is_string() && v.contains("type") && v["type"].is_string())
             l.catalogue[addr] = {v["path"].get<std::string>(), v["type"].get<std::string>()};

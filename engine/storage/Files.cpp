@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -16,7 +17,27 @@
 namespace engine {
 namespace {
 std::string g_path;
-StaticReset reset([] { g_path.clear(); });
+bool g_swept = false;  // the folder's leftover temporary files were removed
+StaticReset reset([] {
+  g_path.clear();
+  g_swept = false;
+});
+
+// WriteText's temporary names: the target, ".tmp-" and mkstemp's six characters.
+bool IsTemporary(const std::string& name) {
+  const size_t at = name.rfind(".tmp-");
+  return at != std::string::npos && at > 0 && name.size() == at + 11;
+}
+
+// A write killed before its rename leaves its temporary file; the next run that opens the folder removes them.
+void SweepTemporaries(const std::string& folder) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> stale;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file(ec) && IsTemporary(it->path().filename().string())) stale.push_back(it->path());
+  for (const auto& path : stale) std::filesystem::remove(path, ec);
+}
 
 std::string DefaultPath() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pruxa";
@@ -68,10 +89,17 @@ void SyncFolder(const std::string& folder) {
 
 const std::string& Files::PersistentDataPath() {
   if (g_path.empty()) g_path = DefaultPath();
+  if (!g_swept) {
+    g_swept = true;
+    SweepTemporaries(g_path);
+  }
   return g_path;
 }
 
-void Files::SetPersistentDataPath(std::string path) { g_path = std::move(path); }
+void Files::SetPersistentDataPath(std::string path) {
+  g_path = std::move(path);
+  g_swept = false;
+}
 
 std::string Files::FullPath(std::string_view relative) {
   return PersistentDataPath() + "/" + std::string(relative);

@@ -17,8 +17,7 @@ bool FashionLeagueManager::IsActive() {
 
 int FashionLeagueManager::GetFirstUnlockLevel() const {
   if (!IsActive()) return -1;
-  return static_cast<int>(
-      RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::FASHION_LEAGUE_UNLOCK_LEVEL, 0.0f, true));
+  return RemoteConfigUtility::GetInstance().GetRemoteIntWithKey(RemoteKey::FASHION_LEAGUE_UNLOCK_LEVEL, 0, true);
 }
 
 void FashionLeagueManager::ShowFirstLeagueOffer(const std::function<void()>& onComplete) {
