@@ -1,7 +1,9 @@
 #include "game/core/QuilmCore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -59,9 +61,12 @@ void AppendLine(const char* file, const std::string& line) {
     std::filesystem::rename(path, Files::FullPath(QuilmCore::kOfflineOldFile), ec);
     if (ec) Log::Warning(std::string("[Quilm] could not rotate ") + file + ": " + ec.message());
   }
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  out << line << '\n';
-  if (!out) Log::Warning(std::string("[Quilm] could not append to ") + file);
+  // One write of the whole line to a file opened for appending, so a kill never leaves half a line.
+  const std::string whole = line + '\n';
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const bool ok = fd >= 0 && ::write(fd, whole.data(), whole.size()) == static_cast<ssize_t>(whole.size());
+  if (fd >= 0) ::close(fd);
+  if (!ok) Log::Warning(std::string("[Quilm] could not append to ") + file);
 }
 
 template <class Map, class Slot>
