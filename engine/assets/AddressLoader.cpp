@@ -1,6 +1,7 @@
 #include "engine/assets/AddressLoader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -336,6 +337,25 @@ bool AddressLoader::Fail(std::string_view address, std::string message) {
     if (std::shared_ptr<AddressEntry> e = Reading(address, read)) Finish(e, message);
   });
   return true;
+}
+
+int AddressLoader::CheckCatalogue() {
+  Find("");  // reads the table of the current root
+  int missing = 0;
+  std::error_code ec;
+  for (const auto& [address, target] : L().catalogue) {
+    if (target.type == "Template") continue;
+    AddressEntry entry;
+    entry.path = target.path;
+    entry.type = target.type;
+    const std::vector<std::string> files = FilesOf(entry);
+    if (std::any_of(files.begin(), files.end(), [&](const std::string& f) { return std::filesystem::is_regular_file(f, ec); }))
+      continue;
+    ++missing;
+    Log::Error("Address " + address + " in " + Resources::Root() + "/addresses.json names " + target.path +
+               ", and no such file is there; what shows it stays empty");
+  }
+  return missing;
 }
 
 }  // namespace engine

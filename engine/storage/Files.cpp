@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -18,9 +19,11 @@ namespace engine {
 namespace {
 std::string g_path;
 bool g_swept = false;  // the folder's leftover temporary files were removed
+std::optional<bool> g_writable;  // the folder was tried: files can be made in it
 StaticReset reset([] {
   g_path.clear();
   g_swept = false;
+  g_writable.reset();
 });
 
 // WriteText's temporary names: the target, ".tmp-" and mkstemp's six characters.
@@ -99,6 +102,26 @@ const std::string& Files::PersistentDataPath() {
 void Files::SetPersistentDataPath(std::string path) {
   g_path = std::move(path);
   g_swept = false;
+  g_writable.reset();
+}
+
+bool Files::FolderWritable() {
+  if (g_writable) return *g_writable;
+  const std::string& folder = PersistentDataPath();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string probe = folder + "/.write-probe.tmp-XXXXXX";
+  const int fd = ec ? -1 : ::mkstemp(probe.data());
+  g_writable = fd >= 0;
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(probe.c_str());
+  } else {
+    Log::Error("Files: the data folder " + folder + " cannot be written (" +
+               (ec ? ec.message() : std::string(std::strerror(errno))) +
+               "); this session plays on in memory and saves nothing");
+  }
+  return *g_writable;
 }
 
 std::string Files::FullPath(std::string_view relative) {
@@ -119,6 +142,7 @@ std::optional<std::string> Files::ReadText(std::string_view relative) {
 }
 
 bool Files::WriteText(std::string_view relative, std::string_view text) {
+  if (!FolderWritable()) return false;  // said once already
   const std::string target = FullPath(relative);
   const std::string folder = std::filesystem::path(target).parent_path().string();
   std::error_code ec;

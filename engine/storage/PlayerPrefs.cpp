@@ -115,6 +115,25 @@ struct Store {
     }
   }
 
+  // Every row of `file` through a read-only connection, into the cache; false when it cannot be read.
+  bool LoadReadOnly() {
+    // A store in a folder that cannot be written has no shared-memory file to lock with: it is read as a
+    // file nothing else changes.
+    for (const std::string& name : {file, "file:" + file + "?immutable=1"}) {
+      sqlite3* ro = nullptr;
+      bool ok = sqlite3_open_v2(name.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+      sqlite3_stmt* rows = nullptr;
+      ok = ok && sqlite3_prepare_v2(ro, "SELECT key, type, value FROM prefs", -1, &rows, nullptr) == SQLITE_OK;
+      int rc = SQLITE_DONE;
+      while (ok && (rc = sqlite3_step(rows)) == SQLITE_ROW) Load(rows);
+      sqlite3_finalize(rows);
+      sqlite3_close(ro);
+      if (ok && rc == SQLITE_DONE) return true;
+      cache.clear();
+    }
+    return false;
+  }
+
   // The rows of a corrupt store that can still be read: the table scanned from its first key and from its last,
   // so a damaged page in the middle loses only the rows on it. Joins what the failed open already loaded.
   void Salvage() {
@@ -196,8 +215,14 @@ struct Store {
       rc = TryOpen(error);
     }
     if (rc != SQLITE_OK) {
-      Log::Error("PlayerPrefs: cannot open " + file + " (" + error + "); this session keeps preferences in memory");
       Close();
+      // A store that can only be read still gives this session its saved values.
+      cache.clear();
+      const bool readable = LoadReadOnly();
+      if (Files::FolderWritable() || !readable)
+        Log::Error("PlayerPrefs: cannot open " + file + " (" + error + "); this session keeps preferences in memory");
+      else
+        Log::Info("PlayerPrefs: " + file + " is read only; its values are kept in memory for this session");
     }
   }
 

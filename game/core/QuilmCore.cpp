@@ -31,7 +31,10 @@ int QuilmCore::IS_REMOTE_CONFIG = 0;
 bool QuilmCore::debug = true;
 
 namespace {
+bool g_appendFailed = false;  // the offline file refused a line this session: said once
+
 engine::StaticReset reset([] {
+  g_appendFailed = false;
   QuilmCore::Instance = nullptr;
   QuilmCore::IS_REMOTE_CONFIG = 0;
   QuilmCore::debug = true;
@@ -66,7 +69,8 @@ void AppendLine(const char* file, const std::string& line) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   const bool ok = fd >= 0 && ::write(fd, whole.data(), whole.size()) == static_cast<ssize_t>(whole.size());
   if (fd >= 0) ::close(fd);
-  if (!ok) Log::Warning(std::string("[Quilm] could not append to ") + file);
+  if (!ok && !g_appendFailed) Log::Warning(std::string("[Quilm] could not append to ") + file + "; later lines that fail are not reported");
+  g_appendFailed = g_appendFailed || !ok;
 }
 
 template <class Map, class Slot>
