@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
       }
     }
     h.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    hw.log().Clear();  // the test world keeps every line; a soak keeps none, so memory shows the game alone
     const size_t live = engine::ObjectTable::LiveCount();
     h.liveSum += static_cast<double>(live);
     h.liveMax = std::max(h.liveMax, live);
