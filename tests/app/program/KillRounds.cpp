@@ -38,22 +38,27 @@ namespace {
 
 // The configuration every launch applies: the played list is level 1 over and over, and every log line is
 // written, so the analytics posts and the claims show in the output.
+constexpr double kWinScreenSeconds = 19;  // the recorded player reaches the win screen in about 18 s
+
 std::string KillConfig() {
   const nlohmann::json doc = {{"tag", "kill"}, {"data", {{"keys", {"level_order_v0", "debug_level"}}, {"values", {"1", "0"}}}}};
   return doc.dump();
 }
 
-// The bot plays a few levels from a fresh save while the pointer is recorded; its level-end taps are then
-// repeated for the rest of the run, so a launch from any saved state still finds its way through the screens.
-std::vector<engine::RecordedPointer> BotRecording(int levels, double tailSeconds) {
-  std::vector<engine::RecordedPointer> events;
+// The recorded player of level 1 (it wins it from the launch), then the plain exits of every level-end screen
+// tapped in turn for the rest of the run, so a launch from any saved state finds its way through the screens
+// and starts the next level. The exits are where the level bot tapped them, playing a few levels in-process.
+std::vector<engine::RecordedPointer> KillRecording(int levels, double tailSeconds) {
+  std::ifstream in(std::string(PRUXA_SOURCE_DIR) + "/tests/data/level1-to-win.jsonl", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<engine::RecordedPointer> events = engine::InputRecording::Read(text.str(), nullptr);
   std::vector<engine::Vector2> exits;
   {
     engine::test::HeadlessWorld hw;
     RemoteConfig::GetInstance().Init(KillConfig(), "kill rounds");
     bool inLevelEnd = false;
-    engine::Input::SetRecorder([&](const engine::PointerEvent& e, double t) {
-      events.push_back({t, e.type, e.position.x, e.position.y});
+    engine::Input::SetRecorder([&](const engine::PointerEvent& e, double) {
       if (inLevelEnd && e.type == engine::PointerType::Down) exits.push_back(e.position);
     });
     BuildGameWorld(hw.world());
@@ -78,7 +83,7 @@ std::vector<engine::RecordedPointer> BotRecording(int levels, double tailSeconds
   std::sort(exits.begin(), exits.end(), [](auto a, auto b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
   exits.erase(std::unique(exits.begin(), exits.end(), [](auto a, auto b) { return a.x == b.x && a.y == b.y; }),
               exits.end());
-  double t = events.empty() ? 0 : events.back().t;
+  double t = kWinScreenSeconds;
   const double end = t + tailSeconds;
   while (!exits.empty() && t < end)
     for (const engine::Vector2 p : exits) {
@@ -209,7 +214,7 @@ std::vector<std::string> Lines(const std::string& file) {
 KillLaunch WriteKillLaunch(const std::string& folder) {
   KillLaunch launch{folder + "/kill-config.json", folder + "/kill-input.jsonl"};
   std::ofstream(launch.remoteConfig, std::ios::binary) << KillConfig();
-  std::ofstream(launch.recording, std::ios::binary) << engine::InputRecording::Write(BotRecording(3, 25));
+  std::ofstream(launch.recording, std::ios::binary) << engine::InputRecording::Write(KillRecording(3, 45));
   return launch;
 }
 
