@@ -12,12 +12,12 @@ namespace {
 
 // The sanitizer tree runs every launch several times slower: it plays a tenth of the rounds.
 #ifdef PRUXA_SANITIZED
-constexpr int kRoundsPerSeed = 5;
+constexpr int kRoundsPerSeed = 3;
 #else
-constexpr int kRoundsPerSeed = 50;
+constexpr int kRoundsPerSeed = 25;
 #endif
 
-// Four data folders of a fixed seed each (one test each, so each stays well inside the test time limit); a
+// Eight data folders of a fixed seed each (one test each, so each stays well inside the test time limit); a
 // failing round is found again by its seed.
 class ProgramKill : public ::testing::TestWithParam<uint32_t> {};
 
@@ -36,7 +36,7 @@ TEST_P(ProgramKill, KilledLaunchesLoseNothingAndTearNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ProgramKill, ::testing::Values(11u, 23u, 37u, 53u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ProgramKill, ::testing::Values(11u, 23u, 37u, 53u, 61u, 73u, 89u, 97u));
 
 }  // namespace
 }  // namespace pruxa::test
