@@ -214,7 +214,9 @@ std::vector<std::string> Lines(const std::string& file) {
 KillLaunch WriteKillLaunch(const std::string& folder) {
   KillLaunch launch{folder + "/kill-config.json", folder + "/kill-input.jsonl"};
   std::ofstream(launch.remoteConfig, std::ios::binary) << KillConfig();
-  std::ofstream(launch.recording, std::ios::binary) << engine::InputRecording::Write(KillRecording(3, 45));
+  // Made once a process: the bot's levels are the slow part, the more so in the sanitizer tree.
+  static const std::string recording = engine::InputRecording::Write(KillRecording(3, 45));
+  std::ofstream(launch.recording, std::ios::binary) << recording;
   return launch;
 }
 
