@@ -215,7 +215,12 @@ KillLaunch WriteKillLaunch(const std::string& folder) {
   KillLaunch launch{folder + "/kill-config.json", folder + "/kill-input.jsonl"};
   std::ofstream(launch.remoteConfig, std::ios::binary) << KillConfig();
   // Made once a process: the bot's levels are the slow part, the more so in the sanitizer tree.
-  static const std::string recording = engine::InputRecording::Write(KillRecording(3, 45));
+#ifdef PRUXA_SANITIZED
+  constexpr int kBotLevels = 1;  // the sanitizer tree plays several times slower
+#else
+  constexpr int kBotLevels = 3;
+#endif
+  static const std::string recording = engine::InputRecording::Write(KillRecording(kBotLevels, 45));
   std::ofstream(launch.recording, std::ios::binary) << recording;
   return launch;
 }
