@@ -1,6 +1,7 @@
 #include "engine/assets/AddressLoader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -10,6 +11,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 
@@ -85,7 +87,9 @@ const Target* Find(std::string_view address) {
     std::ifstream in(file);
     if (in) {
       try {
-        nlohmann::json doc = nlohmann::json::parse(in);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        nlohmann::json doc = JsonNestingWithin(text) ? nlohmann::json::parse(text) : nlohmann::json::object();
+        if (!JsonNestingWithin(text)) Log::Error("Malformed address list " + file + ": nested too deep");
         for (auto& [addr, v] : doc.items())
           if (v.is_object() && v.contains("path") && v["path"].is_string() && v.contains("type") && v["type"].is_string())
             l.catalogue[addr] = {v["path"].get<std::string>(), v["type"].get<std::string>()};
@@ -333,6 +337,25 @@ bool AddressLoader::Fail(std::string_view address, std::string message) {
     if (std::shared_ptr<AddressEntry> e = Reading(address, read)) Finish(e, message);
   });
   return true;
+}
+
+int AddressLoader::CheckCatalogue() {
+  Find("");  // reads the table of the current root
+  int missing = 0;
+  std::error_code ec;
+  for (const auto& [address, target] : L().catalogue) {
+    if (target.type == "Template") continue;
+    AddressEntry entry;
+    entry.path = target.path;
+    entry.type = target.type;
+    const std::vector<std::string> files = FilesOf(entry);
+    if (std::any_of(files.begin(), files.end(), [&](const std::string& f) { return std::filesystem::is_regular_file(f, ec); }))
+      continue;
+    ++missing;
+    Log::Error("Address " + address + " in " + Resources::Root() + "/addresses.json names " + target.path +
+               ", and no such file is there; what shows it stays empty");
+  }
+  return missing;
 }
 
 }  // namespace engine

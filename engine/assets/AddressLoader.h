@@ -45,6 +45,10 @@ struct AddressLoader {
             });
   }
 
+  // Reads the address table and logs one error for each address whose file is not there, so a damaged install
+  // says so at start rather than when a screen first asks; returns how many are missing.
+  static int CheckCatalogue();
+
   // Reads through the asset worker thread (the default after Statics::ResetAll).
   static void UseWorker();
   // Reads on the main thread when the test says so: after SetLatency frames (1 unless set; negative: only on

@@ -1,7 +1,8 @@
 #include "engine/core/InputRecording.h"
 
+#include "engine/core/JsonNesting.h"
+
 #include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -18,11 +19,10 @@ const char* TypeName(PointerType t) {
 }  // namespace
 
 std::string InputRecording::WriteLine(const RecordedPointer& e) {
-  // Times to the millisecond, as the format shows; coordinates as numbers.
-  char t[32];
-  std::snprintf(t, sizeof t, "%.3f", e.t);
+  // Times to the millisecond, as the format shows; one too large to hold a millisecond is written as it is.
+  const double ms = std::round(e.t * 1000.0) / 1000.0;
   nlohmann::ordered_json j;
-  j["t"] = nlohmann::json::parse(t);
+  j["t"] = std::isfinite(ms) && std::fabs(e.t) < 1e12 ? ms : e.t;
   j["type"] = TypeName(e.type);
   auto num = [](float v) -> nlohmann::json {
     if (std::floor(v) == v && std::fabs(v) < 1e9) return static_cast<int64_t>(v);
@@ -50,7 +50,7 @@ std::vector<RecordedPointer> InputRecording::Read(const std::string& text, std::
   while (std::getline(in, line)) {
     ++lineNo;
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    nlohmann::json j = JsonNestingWithin(line) ? nlohmann::json::parse(line, nullptr, false) : nlohmann::json();
     if (j.is_discarded() || !j.is_object()) {
       fail("not a JSON object");
       continue;

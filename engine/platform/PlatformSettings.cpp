@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/storage/Files.h"
@@ -27,7 +28,8 @@ StaticReset reset([] { g = State(); });
 
 // Only the file name and the kind of fault are logged: a parser's message could quote a secret.
 void Merge(const std::string& text, const std::string& source, std::map<std::string, std::string, std::less<>>& into) {
-  auto json = nlohmann::json::parse(text, nullptr, false);
+  auto json = JsonNestingWithin(text) && text.find('\0') == std::string::npos ? nlohmann::json::parse(text, nullptr, false)
+                                                                               : nlohmann::json(nlohmann::json::value_t::discarded);
   if (json.is_discarded() || !json.is_object()) {
     Log::Error("PlatformSettings: " + source + " is not a JSON object; it is ignored");
     return;

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -16,7 +18,29 @@
 namespace engine {
 namespace {
 std::string g_path;
-StaticReset reset([] { g_path.clear(); });
+bool g_swept = false;  // the folder's leftover temporary files were removed
+std::optional<bool> g_writable;  // the folder was tried: files can be made in it
+StaticReset reset([] {
+  g_path.clear();
+  g_swept = false;
+  g_writable.reset();
+});
+
+// WriteText's temporary names: the target, ".tmp-" and mkstemp's six characters.
+bool IsTemporary(const std::string& name) {
+  const size_t at = name.rfind(".tmp-");
+  return at != std::string::npos && at > 0 && name.size() == at + 11;
+}
+
+// A write killed before its rename leaves its temporary file; the next run that opens the folder removes them.
+void SweepTemporaries(const std::string& folder) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> stale;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file(ec) && IsTemporary(it->path().filename().string())) stale.push_back(it->path());
+  for (const auto& path : stale) std::filesystem::remove(path, ec);
+}
 
 std::string DefaultPath() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pruxa";
@@ -68,10 +92,37 @@ void SyncFolder(const std::string& folder) {
 
 const std::string& Files::PersistentDataPath() {
   if (g_path.empty()) g_path = DefaultPath();
+  if (!g_swept) {
+    g_swept = true;
+    SweepTemporaries(g_path);
+  }
   return g_path;
 }
 
-void Files::SetPersistentDataPath(std::string path) { g_path = std::move(path); }
+void Files::SetPersistentDataPath(std::string path) {
+  g_path = std::move(path);
+  g_swept = false;
+  g_writable.reset();
+}
+
+bool Files::FolderWritable() {
+  if (g_writable) return *g_writable;
+  const std::string& folder = PersistentDataPath();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string probe = folder + "/.write-probe.tmp-XXXXXX";
+  const int fd = ec ? -1 : ::mkstemp(probe.data());
+  g_writable = fd >= 0;
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(probe.c_str());
+  } else {
+    Log::Error("Files: the data folder " + folder + " cannot be written (" +
+               (ec ? ec.message() : std::string(std::strerror(errno))) +
+               "); this session plays on in memory and saves nothing");
+  }
+  return *g_writable;
+}
 
 std::string Files::FullPath(std::string_view relative) {
   return PersistentDataPath() + "/" + std::string(relative);
@@ -91,6 +142,7 @@ std::optional<std::string> Files::ReadText(std::string_view relative) {
 }
 
 bool Files::WriteText(std::string_view relative, std::string_view text) {
+  if (!FolderWritable()) return false;  // said once already
   const std::string target = FullPath(relative);
   const std::string folder = std::filesystem::path(target).parent_path().string();
   std::error_code ec;

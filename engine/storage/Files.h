@@ -14,6 +14,10 @@ class Files {
   static void SetPersistentDataPath(std::string path);
   static std::string FullPath(std::string_view relative);
 
+  // Whether files can be made in the folder (created when missing), tried once per folder: a folder that
+  // cannot be written is one logged error, and the writes after it fail without a line each.
+  static bool FolderWritable();
+
   static bool Exists(std::string_view relative);
   static std::optional<std::string> ReadText(std::string_view relative);
   // Atomic: a temporary file in the same folder is written, synced and renamed over the target, so a crash

@@ -115,6 +115,64 @@ struct Store {
     }
   }
 
+  // Every row of `file` through a read-only connection, into the cache; false when it cannot be read.
+  bool LoadReadOnly() {
+    // A store in a folder that cannot be written has no shared-memory file to lock with: it is read as a
+    // file nothing else changes.
+    for (const std::string& name : {file, "file:" + file + "?immutable=1"}) {
+      sqlite3* ro = nullptr;
+      bool ok = sqlite3_open_v2(name.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+      sqlite3_stmt* rows = nullptr;
+      ok = ok && sqlite3_prepare_v2(ro, "SELECT key, type, value FROM prefs", -1, &rows, nullptr) == SQLITE_OK;
+      int rc = SQLITE_DONE;
+      while (ok && (rc = sqlite3_step(rows)) == SQLITE_ROW) Load(rows);
+      sqlite3_finalize(rows);
+      sqlite3_close(ro);
+      if (ok && rc == SQLITE_DONE) return true;
+      cache.clear();
+    }
+    return false;
+  }
+
+  // The rows of a corrupt store that can still be read: the table scanned from its first key and from its last,
+  // so a damaged page in the middle loses only the rows on it. Joins what the failed open already loaded.
+  void Salvage() {
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs ORDER BY key DESC", -1, &rows, nullptr) == SQLITE_OK)
+      while (sqlite3_step(rows) == SQLITE_ROW) Load(rows);
+    sqlite3_finalize(rows);
+  }
+
+  // Writes the salvaged rows to a store of their own beside `file`; false when that fails.
+  bool WriteSalvage(const std::string& path) const {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    std::filesystem::remove(path + "-journal", ec);
+    sqlite3* out = nullptr;
+    bool ok = sqlite3_open_v2(path.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(out, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_exec(out, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* put = nullptr;
+    ok = ok && sqlite3_prepare_v2(out, kUpsert, -1, &put, nullptr) == SQLITE_OK;
+    for (auto it = cache.begin(); ok && it != cache.end(); ++it) {
+      sqlite3_bind_text(put, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
+      sqlite3_bind_int(put, 2, static_cast<int>(it->second.index()));
+      if (auto* i = std::get_if<int32_t>(&it->second)) sqlite3_bind_int(put, 3, *i);
+      else if (auto* f = std::get_if<float>(&it->second)) sqlite3_bind_double(put, 3, static_cast<double>(*f));
+      else {
+        const std::string& s = std::get<std::string>(it->second);
+        sqlite3_bind_text(put, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+      }
+      ok = sqlite3_step(put) == SQLITE_DONE;
+      sqlite3_reset(put);
+    }
+    sqlite3_finalize(put);
+    ok = ok && sqlite3_exec(out, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(out);
+    if (!ok) std::filesystem::remove(path, ec);
+    return ok;
+  }
+
   // A corrupt store is kept for inspection under a dated name, with the journal files that belong to it.
   void MoveAside() {
     const int64_t now = Clock::Current().UnixTimeMs() / 1000;
@@ -140,17 +198,31 @@ struct Store {
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::path(file).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    // A kill between setting a corrupt store aside and putting its salvage in place leaves only the salvage.
+    const std::string salvage = file + ".salvage";
+    if (!std::filesystem::exists(file, ec) && std::filesystem::exists(salvage, ec)) std::filesystem::rename(salvage, file, ec);
     std::string error;
     int rc = TryOpen(error);
     if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) {
+      // The readable rows are in a store of their own before the old file moves, so no kill loses them.
+      Salvage();
+      const bool salvaged = !cache.empty() && WriteSalvage(salvage);
+      if (salvaged) Log::Error("PlayerPrefs: " + std::to_string(cache.size()) + " rows of " + file + " could still be read");
       MoveAside();  // before closing: a closing connection deletes the journal files it does not trust
       Close();
       cache.clear();
+      if (salvaged) std::filesystem::rename(salvage, file, ec);
       rc = TryOpen(error);
     }
     if (rc != SQLITE_OK) {
-      Log::Error("PlayerPrefs: cannot open " + file + " (" + error + "); this session keeps preferences in memory");
       Close();
+      // A store that can only be read still gives this session its saved values.
+      cache.clear();
+      const bool readable = LoadReadOnly();
+      if (Files::FolderWritable() || !readable)
+        Log::Error("PlayerPrefs: cannot open " + file + " (" + error + "); this session keeps preferences in memory");
+      else
+        Log::Info("PlayerPrefs: " + file + " is read only; its values are kept in memory for this session");
     }
   }
 

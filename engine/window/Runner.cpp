@@ -1,6 +1,7 @@
 #include "engine/window/Runner.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -48,12 +49,21 @@ int Runner::Run(const RunOptions& o, const Hooks& hooks, std::ostream& out, std:
 
   InputScope scope;
   std::shared_ptr<InputReplay> replay;
+  // Every file named on the command line follows one rule: it must be a readable file, else exit 2.
+  auto unreadable = [&err](const char* what, const std::string& path) {
+    std::error_code ec;
+    if (path.empty()) return false;
+    if (std::filesystem::is_directory(path, ec)) {
+      err << "pruxa: the " << what << " file " << path << " is a folder\n";
+      return true;
+    }
+    if (std::ifstream(path, std::ios::binary)) return false;
+    err << "pruxa: cannot read the " << what << " file " << path << "\n";
+    return true;
+  };
+  if (unreadable("input", o.input) || unreadable("remote configuration", o.remoteConfig)) return 2;
   if (!o.input.empty()) {
     std::ifstream in(o.input, std::ios::binary);
-    if (!in) {
-      err << "pruxa: cannot read the input file " << o.input << "\n";
-      return 2;
-    }
     std::stringstream text;
     text << in.rdbuf();
     std::string problem;

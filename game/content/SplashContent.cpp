@@ -1,5 +1,6 @@
 #include "game/content/SplashContent.h"
 
+#include "engine/assets/AddressLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -26,6 +27,7 @@ static_assert(SceneIndex::kGame == SplashScreenController::kGameSceneIndex);
 
 void StartGame(engine::World& world) {
   world.MakeCurrent();
+  engine::AddressLoader::CheckCatalogue();
   engine::SceneManager::Register(SceneIndex::kLoader, "Loader", BuildLoaderScene);
   engine::SceneManager::Register(SceneIndex::kSplash, "Splash", BuildSplashScene);
   engine::SceneManager::Register(SceneIndex::kGame, "Game", [] {

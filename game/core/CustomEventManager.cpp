@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/storage/JsonUtility.h"
 #include "game/core/CustomEventDataStore.h"
 #include "game/core/VurnPrefAdapter.h"
@@ -43,7 +44,8 @@ void CustomEventManager::LoadKind(std::string indexPref, std::string progressPre
 
 void CustomEventManager::LoadProgressData() {
   std::vector<int> saved;
-  auto doc = nlohmann::json::parse(VurnPrefAdapter::GetString(CustomEventProgressPrefName), nullptr, false);
+  const std::string progress = VurnPrefAdapter::GetString(CustomEventProgressPrefName);
+  auto doc = engine::JsonNestingWithin(progress) ? nlohmann::json::parse(progress, nullptr, false) : nlohmann::json();
   if (doc.is_object() && doc.contains("List") && doc["List"].is_array())
     for (const auto& e : doc["List"])
       saved.push_back(e.is_object() && e.contains("State") && e["State"].is_number_integer() ? e["State"].get<int>() : 0);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/math/SaturatingInt.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
@@ -212,8 +213,8 @@ void GameManager::LoadScene() {
 int GameManager::GetLevel() { return VurnPrefAdapter::GetInt(LEVEL_SAVE_PREF, 0); }
 int GameManager::GetLevelIndex() { return GetLevel(); }
 std::string GameManager::GetLevelString() { return Format("{0}", GetLevel()); }
-int GameManager::GetLevelPlusOne() { return GetLevel() + 1; }
-int GameManager::GetLoopedLevelPlusOne() { return GetLoopedLevel() + 1; }
+int GameManager::GetLevelPlusOne() { return engine::SaturatingAdd(GetLevel(), 1); }
+int GameManager::GetLoopedLevelPlusOne() { return engine::SaturatingAdd(GetLoopedLevel(), 1); }
 
 bool GameManager::IsLooped() {
   const int c = static_cast<int>(levels_.Levels.size());
@@ -228,7 +229,7 @@ int GameManager::GetLoopedLevel() {
   auto& remote = RemoteConfigUtility::GetInstance();
   const bool enabled = remote.GetRemoteWithKey(RemoteKey::LEVEL_LOOP_INDEX_ENABLED, false, true);
   // The loop start is a level number; out of 1..c it would index past the list.
-  const int loopLevel = std::clamp(static_cast<int>(remote.GetRemoteWithKey(RemoteKey::LEVEL_LOOP_INDEX, 1.0f, true)), 1, c);
+  const int loopLevel = std::clamp(remote.GetRemoteIntWithKey(RemoteKey::LEVEL_LOOP_INDEX, 1, true), 1, c);
   if (enabled && IsLooped()) {
     const int skip = loopLevel - 1;
     return (n - skip) % (c - skip) + skip;
@@ -414,8 +415,9 @@ void GameManager::CompleteLevel(int gemMultiplier) {
   IsPlaying = false;
   OnLevelEnded.Raise();
   isLevelStarted_ = false;
-  LevelComplete();
+  // Saved before anyone hears of it, so a kill during the listeners loses no completion.
   LevelInfoHelper::CompletedLevel();
+  LevelComplete();
   WithTopBar([](TopBarUiController& bar) {
     bar.SetLevelTextActivity(false);
     bar.ShowTotalResources();
@@ -443,7 +445,7 @@ void GameManager::FailChain() { chain_->FailChain(); }
 const GameManager::LevelCompleteContext& GameManager::CompleteContext() const { return chain_->Context(); }
 
 void GameManager::OnCompleteLevel() {
-  SaveLevel(GetLevel() + 1);
+  SaveLevel(engine::SaturatingAdd(GetLevel(), 1));
   if (rewardedDataStore) rewardedDataStore->IncreaseActiveRewardedIndex();
   if (BundleOfferManager::Instance) BundleOfferManager::Instance->IncreaseOfferCounter();
 }

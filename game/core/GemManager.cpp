@@ -1,6 +1,7 @@
 #include "game/core/GemManager.h"
 
 #include "engine/core/Statics.h"
+#include "engine/math/SaturatingInt.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/RemoteConfigUtility.h"
@@ -19,11 +20,11 @@ int GemManager::GetGemCount() { return VurnPrefAdapter::GetInt(GemPrefName, 0); 
 void GemManager::AddGemInGame(int count, CollectorType type) {
   switch (type) {
     case CollectorType::Player:
-      playerGemCache_ += count;
+      playerGemCache_ = engine::SaturatingAdd(playerGemCache_, count);
       OnPlayerGemCollected.Raise(playerGemCache_);
       break;
     case CollectorType::Pet:
-      petGemCache_ += count;
+      petGemCache_ = engine::SaturatingAdd(petGemCache_, count);
       OnPetGemCollected.Raise(petGemCache_);
       break;
     default:
@@ -32,7 +33,7 @@ void GemManager::AddGemInGame(int count, CollectorType type) {
 }
 
 void GemManager::AddGem(int count, float completeDelay) {
-  const int total = GetGemCount() + count;
+  const int total = engine::SaturatingAdd(GetGemCount(), count);
   VurnPrefAdapter::SetInt(GemPrefName, total);
   engine::Tweens::DelayedCall(completeDelay, [total] { OnGemChanged.Raise(total); }, true);
 }
@@ -59,8 +60,7 @@ bool GemManager::Purchase(int cost, const std::function<void()>& grant) {
 
 void InitialGemAdder::CheckInitialGem() {
   if (VurnPrefAdapter::GetInt(InitialGemPrefName, 0) == 1) return;
-  const int amount =
-      static_cast<int>(RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::INITIAL_GEM_AMOUNT, 0.0f, false));
+  const int amount = RemoteConfigUtility::GetInstance().GetRemoteIntWithKey(RemoteKey::INITIAL_GEM_AMOUNT, 0, false);
   if (amount <= 0) return;
   GemManager::AddGem(amount, 0);
   VurnPrefAdapter::SetInt(InitialGemPrefName, 1);

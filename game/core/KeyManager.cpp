@@ -1,5 +1,6 @@
 #include "game/core/KeyManager.h"
 
+#include "engine/math/SaturatingInt.h"
 #include "game/core/SceneSingleton.h"
 #include "game/core/Transaction.h"
 #include "game/core/TransactionEventUtility.h"
@@ -26,7 +27,7 @@ void KeyManager::OnDisable() {
 }
 
 void KeyManager::OnKeyCollected() {
-  ++inLevelKeyCount_;
+  inLevelKeyCount_ = engine::SaturatingAdd(inLevelKeyCount_, 1);
   if (auto* counter = UiLocator::GetUi<ChestInGameUIController>()) counter->Show();
 }
 
@@ -44,7 +45,7 @@ void KeyManager::SetKeyAmount(int amount) {
 
 void KeyManager::SaveKeyAmount() {
   if (!keyExists_) return;
-  collectedKeyCount_ += inLevelKeyCount_;
+  collectedKeyCount_ = engine::SaturatingAdd(collectedKeyCount_, inLevelKeyCount_);
   SetKeyAmount(collectedKeyCount_);
   // There is no key resource: the service has always received keys as a gem record with the key count.
   Transaction transaction(ResourceTypes::Gem);

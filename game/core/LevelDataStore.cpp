@@ -1,5 +1,6 @@
 #include "game/core/LevelDataStore.h"
 
+#include "engine/math/SaturatingInt.h"
 #include "engine/core/Log.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/RemoteIntList.h"
@@ -45,8 +46,9 @@ void LevelDataStore::SetupLevelList(const std::optional<std::vector<int>>& order
 void LevelInfoHelper::Initialize() { CompletedLevelCount = VurnPrefAdapter::GetInt(kCompletedPref, 0); }
 
 void LevelInfoHelper::CompletedLevel() {
-  ++CompletedLevelCount;
+  CompletedLevelCount = engine::SaturatingAdd(CompletedLevelCount, 1);
   VurnPrefAdapter::SetInt(kCompletedPref, CompletedLevelCount);
+  VurnPrefAdapter::Save();
 }
 
 }  // namespace pruxa

@@ -275,7 +275,7 @@ int ProgressionManager::GetActualLevelCrownAmount(const ModelSerializable& m) co
 }
 
 int ProgressionManager::ProgressLevelMultiplier() const {
-  return static_cast<int>(RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::PROGRESS_LEVEL_MULTIPLIER, 5.0f, true));
+  return RemoteConfigUtility::GetInstance().GetRemoteIntWithKey(RemoteKey::PROGRESS_LEVEL_MULTIPLIER, 5, true);
 }
 
 }  // namespace pruxa

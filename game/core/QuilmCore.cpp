@@ -1,7 +1,9 @@
 #include "game/core/QuilmCore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -29,7 +31,10 @@ int QuilmCore::IS_REMOTE_CONFIG = 0;
 bool QuilmCore::debug = true;
 
 namespace {
+bool g_appendFailed = false;  // the offline file refused a line this session: said once
+
 engine::StaticReset reset([] {
+  g_appendFailed = false;
   QuilmCore::Instance = nullptr;
   QuilmCore::IS_REMOTE_CONFIG = 0;
   QuilmCore::debug = true;
@@ -41,14 +46,31 @@ constexpr std::string_view kPlaceholderSecret = "QUILM_GAME_SECRET";
 
 int64_t NowMs() { return engine::Clock::Current().UnixTimeMs(); }
 
+std::string BoundedUserId(std::string id, std::string_view origin) {
+  if (id.size() <= QuilmCore::kMaxUserIdLength) return id;
+  Log::Warning("[Quilm] the user id from " + std::string(origin) + " is " + std::to_string(id.size()) +
+               " bytes long; it is dropped");
+  return {};
+}
+
 std::string Secret() { return engine::PlatformSettings::Get(engine::PlatformSettings::kAnalyticsGameSecret); }
 
 void AppendLine(const char* file, const std::string& line) {
   std::error_code ec;
   std::filesystem::create_directories(Files::PersistentDataPath(), ec);
-  std::ofstream out(Files::FullPath(file), std::ios::binary | std::ios::app);
-  out << line << '\n';
-  if (!out) Log::Warning(std::string("[Quilm] could not append to ") + file);
+  const std::string path = Files::FullPath(file);
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size + line.size() + 1 > QuilmCore::kOfflineFileCap) {
+    std::filesystem::rename(path, Files::FullPath(QuilmCore::kOfflineOldFile), ec);
+    if (ec) Log::Warning(std::string("[Quilm] could not rotate ") + file + ": " + ec.message());
+  }
+  // One write of the whole line to a file opened for appending, so a kill never leaves half a line.
+  const std::string whole = line + '\n';
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const bool ok = fd >= 0 && ::write(fd, whole.data(), whole.size()) == static_cast<ssize_t>(whole.size());
+  if (fd >= 0) ::close(fd);
+  if (!ok && !g_appendFailed) Log::Warning(std::string("[Quilm] could not append to ") + file + "; later lines that fail are not reported");
+  g_appendFailed = g_appendFailed || !ok;
 }
 
 template <class Map, class Slot>
@@ -102,17 +124,26 @@ void QuilmCore::Init(bool isOldUser, bool gdprSupported) {
 engine::Routine QuilmCore::OpenRoutine() {
   if (Files::Exists(kOldUserFile)) isOldUser_ = true;
   std::string cachedConfig = Files::ReadText(kConfigFile).value_or("");
-  userId_ = Files::ReadText(kUserIdFile).value_or("");
+  userId_ = BoundedUserId(Files::ReadText(kUserIdFile).value_or(""), "the data folder");
   Info("Remote Config From File --> " + cachedConfig);
   if (auto cached = Files::ReadText(kOpenResponseFile); cached && !cached->empty()) {
     auto parsed = JsonUtility::FromJson<OpenResponse>(*cached);
-    if (parsed) cachedAnswer_ = *parsed;
-    else Log::Warning("[Quilm] the cached open answer does not parse; it is not used");
+    if (parsed) {
+      cachedAnswer_ = *parsed;
+    } else {
+      Log::Warning("[Quilm] the cached open answer does not parse; it is dropped");
+      Files::Delete(kOpenResponseFile);
+    }
   }
   openResponse_ = OpenResponse{};
   if (!cachedConfig.empty()) {
-    RemoteConfig::GetInstance().Init(cachedConfig, "the cached remote configuration");
-    openResponse_.remote_config_json = cachedConfig;
+    if (RemoteConfig::GetInstance().Init(cachedConfig, "the cached remote configuration")) {
+      openResponse_.remote_config_json = cachedConfig;
+    } else {
+      // Kept, it would be refused again at every launch (or worse, where a reader trusted it).
+      Log::Warning("[Quilm] the cached remote configuration does not load; it is dropped");
+      Files::Delete(kConfigFile);
+    }
   }
   openRequestWaiting_ = true;
   openRequestSucceded_ = false;
@@ -135,11 +166,13 @@ engine::Routine QuilmCore::OpenRoutine() {
       .CustomString(JsonUtility::ToJson(openResponse_));
   QueueEvent("open_request", -1, &timing);
 
-  if (!openResponse_.remote_config_json.empty())
-    RemoteConfig::GetInstance().Init(openResponse_.remote_config_json, "the open answer's remote configuration");
+  const bool configLoaded =
+      !openResponse_.remote_config_json.empty() &&
+      RemoteConfig::GetInstance().Init(openResponse_.remote_config_json, "the open answer's remote configuration");
   if (openRequestSucceded_) {
     // A failed exchange leaves the cached id and answer in force, so the next open still sends their hash.
-    if (!openResponse_.remote_config_json.empty()) Files::WriteText(kConfigFile, openResponse_.remote_config_json);
+    // A configuration that did not load is not cached, so it cannot fail every later launch.
+    if (configLoaded) Files::WriteText(kConfigFile, openResponse_.remote_config_json);
     Files::WriteText(kUserIdFile, openResponse_.user_id);
     Files::WriteText(kOpenResponseFile, JsonUtility::ToJson(openResponse_));
     userId_ = openResponse_.user_id;
@@ -217,6 +250,7 @@ void QuilmCore::OnOpenAnswer(int status, const std::string& body, bool networkEr
       return;
     }
     openResponse_ = *answer;
+    openResponse_.user_id = BoundedUserId(std::move(openResponse_.user_id), "the open answer");
     openRequestSucceded_ = true;
   } else if (status == 204) {
     // Nothing changed since the cached answer; without one there is nothing to reuse.

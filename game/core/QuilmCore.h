@@ -30,6 +30,11 @@ class QuilmCore : public engine::Component {
   static constexpr const char* kOpenResponseFile = "CACHED_OPEN_RESPONSE";
   static constexpr const char* kOldUserFile = "quilm.json";
   static constexpr const char* kOfflineFile = "analytics.jsonl";
+  // The offline file is rotated into this one when it passes kOfflineFileCap, so two caps at most stay on disk.
+  static constexpr const char* kOfflineOldFile = "analytics.1.jsonl";
+  static constexpr uintmax_t kOfflineFileCap = 4u << 20;
+  // Every line carries the user id: a longer one (a damaged cache, a hostile answer) is dropped.
+  static constexpr size_t kMaxUserIdLength = 128;
   static constexpr const char* kOpenPath = "/v2/open";
   static constexpr const char* kEventPath = "/v2/event";
   static constexpr const char* kTransactionPath = "/v2/transaction";

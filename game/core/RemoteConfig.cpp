@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/text/Culture.h"
@@ -27,11 +28,22 @@ RemoteConfig& RemoteConfig::GetInstance() {
 
 void RemoteConfig::Clear() {
   variables_ = {};
+  sortedKeys_.clear();
   defaults_ = {};
   userTag_ = "NOT_TAGGED";
 }
 
 bool RemoteConfig::Parse(std::string_view jsonText, std::string_view origin, Variables& into, std::string* tag) {
+  // A NUL byte would end the parse early and hide what follows it; a deep nesting would overflow the stack.
+  if (jsonText.find('\0') != std::string_view::npos) {
+    Log::Error(engine::Format("RemoteConfig: {0} holds a NUL byte; it is refused", origin));
+    return false;
+  }
+  if (!engine::JsonNestingWithin(jsonText)) {
+    Log::Error(engine::Format("RemoteConfig: {0} is nested deeper than {1} levels; it is refused", origin,
+                              engine::kMaxJsonNesting));
+    return false;
+  }
   nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     Log::Error(engine::Format("RemoteConfig: {0} is not a configuration object", origin));
@@ -75,7 +87,9 @@ std::optional<std::string> RemoteConfig::ReadFile(const std::string& path) {
 }
 
 bool RemoteConfig::Init(std::string_view jsonText, std::string_view origin) {
-  return Parse(jsonText, origin, variables_, &userTag_);
+  if (!Parse(jsonText, origin, variables_, &userTag_)) return false;
+  for (const auto& [k, v] : variables_) sortedKeys_.insert(sortedKeys_.end(), k);
+  return true;
 }
 
 bool RemoteConfig::InitFromFile(const std::string& path) {
@@ -120,6 +134,12 @@ float RemoteConfig::GetFloat(std::string_view key, float defaultValue) const {
   auto text = Get(key);
   if (!text) return defaultValue;
   return Culture::ParseFloat(*text).value_or(defaultValue);
+}
+
+std::vector<std::string> RemoteConfig::KeysStartingWith(std::string_view stem) const {
+  std::vector<std::string> keys;
+  for (auto it = sortedKeys_.lower_bound(stem); it != sortedKeys_.end() && it->starts_with(stem); ++it) keys.push_back(*it);
+  return keys;
 }
 
 std::vector<std::string> RemoteConfig::GetKeys() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ class RemoteConfig {
   // Remote keys only: the defaults never take part in key resolution.
   bool HasKey(std::string_view key) const { return variables_.Contains(std::string(key)); }
   std::vector<std::string> GetKeys() const;
+  // The remote keys that begin with `stem`, in byte order; read from an index built once per configuration.
+  std::vector<std::string> KeysStartingWith(std::string_view stem) const;
   const std::string& UserTag() const { return userTag_; }
 
   // Empties the store (tests; a fresh launch).
@@ -47,6 +50,7 @@ class RemoteConfig {
 
   Variables variables_;
   Variables defaults_;
+  std::set<std::string, std::less<>> sortedKeys_;  // the keys of variables_, for prefix lookups
   std::string userTag_ = "NOT_TAGGED";
 };
 

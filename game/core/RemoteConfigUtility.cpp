@@ -1,6 +1,7 @@
 #include "game/core/RemoteConfigUtility.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/core/Application.h"
@@ -34,8 +35,8 @@ std::string RemoteConfigUtility::GetQuilmKey(RemoteKey key, bool isVersioned) co
   if (store_.HasKey(v)) return v;
   const std::string stem = base + "_v";
   std::vector<std::string> candidates;
-  for (const std::string& k : store_.GetKeys())
-    if (k.starts_with(stem) && k.find(other) == std::string::npos) candidates.push_back(k);
+  for (std::string& k : store_.KeysStartingWith(stem))
+    if (k.find(other) == std::string::npos) candidates.push_back(std::move(k));
   if (candidates.empty()) return v;
   candidates.push_back(v);
   std::stable_sort(candidates.begin(), candidates.end(),
@@ -86,6 +87,20 @@ float RemoteConfigUtility::GetRemoteWithKey(RemoteKey key, float defaultValue, b
     LogFailure(resolved, Culture::ToString(defaultValue));
     return defaultValue;
   }
+}
+
+int RemoteConfigUtility::GetRemoteIntWithKey(RemoteKey key, int defaultValue, bool isVersioned) {
+  std::string resolved = GetQuilmKey(key, isVersioned);
+  std::optional<std::string> text = Text(key, resolved);
+  if (!text) return defaultValue;
+  std::optional<double> value = Culture::ParseDouble(*text);
+  if (!value) return defaultValue;  // not a number at all: the same quiet default as the float reads
+  const double whole = std::trunc(*value);
+  if (!std::isfinite(whole) || whole < -2147483648.0 || whole > 2147483647.0) {
+    LogFailure(resolved, std::to_string(defaultValue) + " (out of range)");
+    return defaultValue;
+  }
+  return static_cast<int>(whole);
 }
 
 }  // namespace pruxa

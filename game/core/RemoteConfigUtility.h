@@ -23,7 +23,9 @@ class RemoteConfigUtility {
   }
   bool GetRemoteWithKey(RemoteKey key, bool defaultValue, bool isVersioned);
   float GetRemoteWithKey(RemoteKey key, float defaultValue, bool isVersioned);
-  // Integer settings are read as floats and truncated by the caller.
+  // Integer settings may be written as decimals and are truncated; a value no int holds (NaN, 1e10) is out of
+  // range and reads as `defaultValue`, with an error line.
+  int GetRemoteIntWithKey(RemoteKey key, int defaultValue, bool isVersioned);
   void GetRemoteWithKey(RemoteKey key, int defaultValue, bool isVersioned) = delete;
 
   // The stored JSON parsed into a new T; nullopt when the text is absent or empty; `defaultValue` (with an

@@ -1,5 +1,6 @@
 #include "game/core/RemoteIntList.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -13,7 +14,11 @@ std::optional<std::vector<int>> RemoteIntList::Parse(std::string_view text, int 
   while (start <= text.size()) {
     size_t end = text.find(';', start);
     if (end == std::string_view::npos) end = text.size();
-    if (auto n = engine::Culture::ParseInt(text.substr(start, end - start))) out.push_back(*n - offset);
+    if (auto n = engine::Culture::ParseInt(text.substr(start, end - start))) {
+      const int64_t shifted = int64_t{*n} - offset;
+      // An entry that leaves int once shifted is out of range and skipped, as an unreadable one is.
+      if (shifted >= INT32_MIN && shifted <= INT32_MAX) out.push_back(static_cast<int>(shifted));
+    }
     start = end + 1;
   }
   if (out.empty()) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/math/SaturatingInt.h"
 
 namespace pruxa {
 
@@ -11,7 +12,7 @@ class SavedWallet {
 
   void Load();
   void Add(int amount, float completeDelay) {
-    count_ += amount;
+    count_ = engine::SaturatingAdd(count_, amount);
     Save(completeDelay);
   }
   void Save(float completeDelay);

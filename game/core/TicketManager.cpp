@@ -23,12 +23,12 @@ void TicketManager::OnDisable() {
 }
 
 void TicketManager::OnTicketCollected(int count) {
-  ticketCache_ += count;
+  ticketCache_ = engine::SaturatingAdd(ticketCache_, count);
   UpdateTicketCount();
 }
 
 void TicketManager::UpdateTicketCount() {
-  OnTicketChanged.Raise(VurnPrefAdapter::GetInt(TicketPrefName, 0) + ticketCache_);
+  OnTicketChanged.Raise(engine::SaturatingAdd(VurnPrefAdapter::GetInt(TicketPrefName, 0), ticketCache_));
 }
 
 void TicketManager::ResetTicket() {

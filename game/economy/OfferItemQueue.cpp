@@ -14,7 +14,7 @@ namespace pruxa {
 
 void OfferItemQueue::Initialize(RemoteKey orderKey, float defaultOrder, RemoteKey itemsKey, const char* defaultItems) {
   RemoteConfigUtility& remote = RemoteConfigUtility::GetInstance();
-  LoopLevelCount = static_cast<int>(remote.GetRemoteWithKey(orderKey, defaultOrder, true));
+  LoopLevelCount = remote.GetRemoteIntWithKey(orderKey, static_cast<int>(defaultOrder), true);
   std::stringstream list(remote.GetRemoteWithKey(itemsKey, defaultItems, true));
   Items.clear();
   for (std::string piece; std::getline(list, piece, ',');) {

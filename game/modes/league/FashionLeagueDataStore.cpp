@@ -51,8 +51,8 @@ std::optional<FashionLeagueRemoteDataList> FashionLeagueDataStore::ParseDefiniti
 }
 
 void FashionLeagueDataStore::Initialize(const FashionLeagueAssetList* assets) {
-  firstUnlockLevel_ = static_cast<int>(
-      RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::FASHION_LEAGUE_UNLOCK_LEVEL, 24.0f, true));
+  firstUnlockLevel_ =
+      RemoteConfigUtility::GetInstance().GetRemoteIntWithKey(RemoteKey::FASHION_LEAGUE_UNLOCK_LEVEL, 24, true);
   assets_ = assets;
   LoadScore();
   SetRemoteConfig();

@@ -11,13 +11,13 @@ void LevelEndMiniGameManager::Awake() {
   auto& remote = RemoteConfigUtility::GetInstance();
   speed_ = remote.GetRemoteWithKey(RemoteKey::LEVEL_END_MULTIPLIER_SPEED, 1.5f, true);
   if (!(speed_ > 0.01f)) speed_ = 1.5f;  // a zero or negative swing time would never move the needle
-  curveIndex_ = CurveIndexFor(remote.GetRemoteWithKey(RemoteKey::DYNAMIC_BAR_ANIMATION_TYPE, 0.0f, true),
+  curveIndex_ = CurveIndexFor(static_cast<float>(remote.GetRemoteIntWithKey(RemoteKey::DYNAMIC_BAR_ANIMATION_TYPE, 0, true)),
                               static_cast<int>(Curves.size()));
   changeCurve_ = remote.GetRemoteWithKey(RemoteKey::DYNAMIC_BAR_ANIMATION_CHANGE_CURVE, false, true);
 }
 
 int LevelEndMiniGameManager::CurveIndexFor(float type, int count) {
-  if (count <= 0 || !std::isfinite(type)) return 0;
+  if (count <= 0 || !(std::fabs(type) < 2147483648.0f)) return 0;  // NaN and values no int holds
   const int index = static_cast<int>(type) % count;
   return index < 0 ? index + count : index;
 }

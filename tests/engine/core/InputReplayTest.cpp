@@ -83,6 +83,27 @@ TEST(InputReplay, LinesAreJsonWithTimeTypeAndPixelsAndBadLinesAreSkipped) {
   EXPECT_FALSE(error.empty());
 }
 
+// Whatever time a recording held, writing it back gives a line that reads as the same time.
+TEST(InputReplay, AnyReadTimeWritesAndReadsBack) {
+  struct Case {
+    double t;
+    double back;
+  };
+  for (const Case c : {Case{2.0004, 2.0}, Case{0.0015, 0.002}, Case{5e29, 5e29}, Case{-3e15, -3e15}, Case{1.7e308, 1.7e308}}) {
+    SCOPED_TRACE(c.t);
+    std::string line;
+    ASSERT_NO_THROW(line = InputRecording::WriteLine({c.t, PointerType::Move, 1, 2}));
+    std::string error;
+    auto events = InputRecording::Read(line, &error);
+    ASSERT_EQ(events.size(), 1u) << error;
+    EXPECT_DOUBLE_EQ(events[0].t, c.back);
+  }
+  // A line nested without end is skipped like any bad line, not parsed into a stack-deep tree.
+  std::string error;
+  EXPECT_TRUE(InputRecording::Read("{\"t\":" + std::string(100000, '[') + "}", &error).empty());
+  EXPECT_FALSE(error.empty());
+}
+
 TEST(Input, DownAndUpInOneFrameSetBothFlagsAndTheNextFrameClearsThem) {
   HeadlessWorld hw;
   Input::InjectPointer(PointerType::Down, {10, 20});

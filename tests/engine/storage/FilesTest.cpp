@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,19 @@ TEST_F(FilesTest, FailedWriteSaysSoAndLeavesNothing) {
   h.ExpectLog(LogLevel::Error, "Files: cannot replace");
   EXPECT_EQ(Files::ReadText("slot/keep.txt"), "x");
   EXPECT_EQ(Entries(), 2);
+}
+
+// A write killed before its rename leaves a temporary file; the next run that opens the folder removes it.
+TEST_F(FilesTest, TemporariesOfInterruptedWritesAreSweptWhenTheFolderOpens) {
+  const std::string folder = Files::PersistentDataPath();
+  std::filesystem::create_directories(folder + "/sub");
+  for (const char* name : {"save.json.tmp-Ab3xQ9", "sub/prefs.json.tmp-000000", "notes.tmp-1", "save.json"})
+    std::ofstream(folder + "/" + name) << "x";
+  Files::SetPersistentDataPath(folder);  // as a new run opens it
+  EXPECT_EQ(Files::ReadText("save.json"), "x");
+  EXPECT_FALSE(Files::Exists("save.json.tmp-Ab3xQ9"));
+  EXPECT_FALSE(Files::Exists("sub/prefs.json.tmp-000000"));
+  EXPECT_TRUE(Files::Exists("notes.tmp-1"));  // not a name the writer makes
 }
 
 TEST_F(FilesTest, DefaultFolderFollowsXdgDataHome) {

@@ -269,6 +269,42 @@ TEST_F(PrefsTest, CorruptStoreIsMovedAsideWithItsJournal) {
   }
 }
 
+// A store damaged in the middle keeps every row that can still be read: they are copied into the new store
+// before the old file is set aside.
+TEST_F(PrefsTest, CorruptStoreKeepsItsReadableRows) {
+  PlayerPrefs::Open(file);
+  {
+    PlayerPrefs::Transaction t;
+    for (int i = 0; i < 2000; ++i) PlayerPrefs::SetString("key" + std::to_string(1000 + i), std::string(200, 'v'));
+    PlayerPrefs::SetInt("Gem", 77);
+  }
+  PlayerPrefs::UseMemory();
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekg(0, std::ios::end);
+    const std::streamoff size = f.tellg();
+    f.seekp(size / 2);  // pages in the middle of the table, far from the schema and the first and last keys
+    std::string junk(8192, '\x5a');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  test::LogRecorder log;
+  PlayerPrefs::Open(file);
+  EXPECT_TRUE(log.Has(LogLevel::Error, "is corrupt; moved to"));
+  EXPECT_TRUE(log.Has(LogLevel::Error, "could still be read"));
+  EXPECT_EQ(PlayerPrefs::GetInt("Gem"), 77);
+  EXPECT_EQ(PlayerPrefs::GetString("key1000"), std::string(200, 'v'));
+  EXPECT_EQ(PlayerPrefs::GetString("key2999"), std::string(200, 'v'));
+  PlayerPrefs::Open(file);  // the salvage is the store now, on disk
+  EXPECT_EQ(PlayerPrefs::GetInt("Gem"), 77);
+  EXPECT_FALSE(std::filesystem::exists(file + ".salvage"));
+  RawDb check(file);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(check.db, "PRAGMA integrity_check", -1, &s, nullptr);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok");
+  sqlite3_finalize(s);
+}
+
 TEST_F(PrefsTest, LockedStoreMovesNoFileAndRunsOnMemory) {
   PlayerPrefs::Open(file);
   PlayerPrefs::SetInt("level", 3);

@@ -191,6 +191,53 @@ TEST_F(AnalyticsEventsTest, OfflinePostsAreWrittenAsLinesAndCountAsDelivered) {
   EXPECT_TRUE(core->FailedQueue().empty());
 }
 
+// What a damaged or hostile cache leaves in the data folder: the launch goes on, the bad file is dropped, and
+// no line carries the damage.
+TEST_F(AnalyticsEventsTest, DamagedCachesAreDroppedAndTheClientStillOpens) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string text;
+    bool dropped;
+  };
+  const std::string valid = ConfigJson("cached", {{"a", "1"}});
+  const Case cases[] = {
+      {"a configuration nested 70,000 deep", QuilmCore::kConfigFile,
+       "{\"data\": {\"keys\": [\"a\"], \"values\": [" + std::string(70000, '[') + std::string(70000, ']') + "]}}", true},
+      {"a configuration with garbage after a NUL byte", QuilmCore::kConfigFile, valid + std::string(1, '\0') + "{{", true},
+      {"an open answer that does not parse", QuilmCore::kOpenResponseFile, "{\"hash\": ", true},
+      {"a user id of a megabyte", QuilmCore::kUserIdFile, std::string(1 << 20, 'u'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewWorld();
+    ASSERT_TRUE(engine::Files::WriteText(c.file, c.text));
+    QuilmCore* core = ReadyCore();
+    Quilm::Event("after", 1);
+    hw->Step();
+    EXPECT_EQ(engine::Files::Exists(c.file), !c.dropped);
+    EXPECT_LE(core->UserId().size(), QuilmCore::kMaxUserIdLength);
+    std::ifstream in(engine::Files::FullPath(QuilmCore::kOfflineFile));
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) EXPECT_LT(line.size(), 8192u);
+    EXPECT_GE(lines, 4);
+  }
+}
+
+// The offline file is rotated once it passes its cap, so it never grows without end.
+TEST_F(AnalyticsEventsTest, OfflineFileRotatesAtItsCap) {
+  const std::string old(QuilmCore::kOfflineFileCap - 100, 'x');
+  ASSERT_TRUE(engine::Files::WriteText(QuilmCore::kOfflineFile, old + "\n"));
+  ReadyCore();
+  Quilm::Event("first", 1);
+  hw->Step();
+  EXPECT_EQ(engine::Files::ReadText(QuilmCore::kOfflineOldFile), old + "\n");
+  auto written = Written();
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written.back().at("type"), "first");
+  EXPECT_LT(engine::Files::ReadText(QuilmCore::kOfflineFile)->size(), QuilmCore::kOfflineFileCap);
+}
+
 TEST_F(AnalyticsEventsTest, LongAbsenceStartsANewRealSession) {
   for (double away : {299.0, 301.0}) {
     SCOPED_TRACE(away);

@@ -9,8 +9,11 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/RemoteConfig.h"
 #include "game/core/RemoteConfigUtility.h"
+#include "game/core/GemManager.h"
+#include "game/core/RemoteIntList.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/LogRecorder.h"
 
 using namespace pruxa;
 using engine::Application;
@@ -129,6 +132,94 @@ TEST_F(RemoteTest, ALaterConfigurationKeepsKeysItLacksAndABadOneChangesNothing) 
   EXPECT_EQ(RemoteConfig::GetInstance().Get("a"), "1");
   EXPECT_EQ(RemoteConfig::GetInstance().Get("b"), "3");
   EXPECT_EQ(RemoteConfig::GetInstance().UserTag(), "t2");
+}
+
+// Documents a remote service or a damaged cache may hand over: each is refused whole, the store unchanged.
+TEST_F(RemoteTest, HostileDocumentsAreRefusedAndChangeNothing) {
+  Store({{"a", "1"}});
+  const std::string valid = "{\"tag\": \"t9\", \"data\": {\"keys\": [\"a\"], \"values\": [\"2\"]}}";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"a value nested 70,000 deep", "{\"tag\": \"t9\", \"data\": {\"keys\": [\"a\"], \"values\": [" +
+                                         std::string(70000, '[') + std::string(70000, ']') + "]}}",
+       "nested deeper than"},
+      {"a NUL byte after a valid document", valid + std::string(1, '\0') + "garbage", "holds a NUL byte"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::test::LogRecorder log;
+    EXPECT_FALSE(RemoteConfig::GetInstance().Init(c.text));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, c.logged));
+    EXPECT_EQ(RemoteConfig::GetInstance().Get("a"), "1");
+    EXPECT_EQ(RemoteConfig::GetInstance().UserTag(), "t1");
+  }
+  // Nesting inside a string is text, not depth.
+  EXPECT_TRUE(RemoteConfig::GetInstance().Init("{\"data\": {\"keys\": [\"a\"], \"values\": [\"" +
+                                               std::string(1000, '[') + "\"]}}"));
+}
+
+// Integer settings: a value no int holds reads as out of range (the default, one error), never as a wrapped number.
+TEST_F(RemoteTest, IntegerReadsRefuseValuesOutOfRange) {
+  struct Case {
+    const char* text;
+    int expected;
+    bool error;
+  };
+  const Case cases[] = {{"12", 12, false},          {"12.9", 12, false},         {"-7.5", -7, false},
+                        {"2147483647", 2147483647, false}, {"-2147483648", -2147483647 - 1, false},
+                        {"2147483648", 5, true},    {"1e10", 5, true},           {"NaN", 5, true},
+                        {"Infinity", 5, true},      {"abc", 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    RemoteConfig::GetInstance().Clear();
+    Store({{"progress_level_multiplier", c.text}});
+    engine::test::LogRecorder log;
+    EXPECT_EQ(remote.GetRemoteIntWithKey(RemoteKey::PROGRESS_LEVEL_MULTIPLIER, 5, false), c.expected);
+    EXPECT_EQ(log.Has(engine::LogLevel::Error, "out of range"), c.error);
+  }
+  // A list entry that leaves int once shifted by the offset is skipped like an unreadable one.
+  EXPECT_EQ(RemoteIntList::Parse("1;-2147483648;3", 1), (std::vector<int>{0, 2}));
+  EXPECT_EQ(RemoteIntList::Parse("-2147483648", 1), std::nullopt);
+  EXPECT_EQ(RemoteIntList::Parse("2147483647", -1), std::nullopt);
+}
+
+// Every wallet stops at the largest int: the saved total plus a remote start gift never wraps negative.
+TEST_F(RemoteTest, FirstStartGemsSaturateTheWallet) {
+  engine::PlayerPrefs::UseMemory();
+  VurnPrefAdapter::SetInt(GemManager::GemPrefName, 1234);
+  Store({{"initial_gem_amount", "2147483000"}});
+  InitialGemAdder::CheckInitialGem();
+  EXPECT_EQ(GemManager::GetGemCount(), 2147483647);
+  GemManager::AddGem(-2147483647, 0);
+  GemManager::AddGem(-2147483647, 0);
+  EXPECT_EQ(GemManager::GetGemCount(), -2147483647);
+  GemManager::ResetGemAmount();
+  for (const char* amount : {"NaN", "1e10"}) {
+    SCOPED_TRACE(amount);
+    VurnPrefAdapter::SetInt(InitialGemAdder::InitialGemPrefName, 0);
+    Store({{"initial_gem_amount", amount}});
+    InitialGemAdder::CheckInitialGem();
+    EXPECT_EQ(GemManager::GetGemCount(), 0);
+  }
+}
+
+// Versioned keys resolve from an index built once per configuration, so a huge one still resolves as before.
+TEST_F(RemoteTest, VersionedLookupsAmongManyKeys) {
+  Application::SetVersion("2.5.1");
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (int i = 0; i < 20000; ++i) pairs.push_back({"filler_key_" + std::to_string(i), "x"});
+  pairs.push_back({"ice_multiplier_v2.4.0", "3"});
+  pairs.push_back({"ice_multiplier_v2.6.0", "9"});
+  pairs.push_back({"ice_multiplier_v2.4.9_os_ios", "7"});
+  Store(pairs);
+  EXPECT_EQ(remote.GetQuilmKey(RemoteKey::ICE_MULTIPLIER, true), "ice_multiplier_v2.4.0");
+  EXPECT_FLOAT_EQ(remote.GetRemoteWithKey(RemoteKey::ICE_MULTIPLIER, 0.2f, true), 3.0f);
+  Store({{"ice_multiplier_v2.5.0", "4"}}, "t2");  // a later configuration joins the index
+  EXPECT_EQ(remote.GetQuilmKey(RemoteKey::ICE_MULTIPLIER, true), "ice_multiplier_v2.5.0");
 }
 
 TEST_F(RemoteTest, PrefixRuleMovesAdapterKeysAndDeleteAllRemovesEveryKey) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/core/App.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelStarter.h"
@@ -64,6 +65,21 @@ TEST_F(FlowTest, StartUpRunsTheChainInOrderAndBuildsLevelOne) {
   hw.ExpectLog(LogLevel::Info, "Level Initialized - Saved: 0 - Looped: 0");
   EXPECT_EQ(events, Strings{"OnLevelInitialized"});
   EXPECT_FALSE(game.IsPlaying);
+}
+
+// The completed-level count is saved before the completion is announced: a kill inside any listener (the
+// analytics line, the win screen) cannot lose it.
+TEST_F(FlowTest, CompletionIsSavedBeforeItIsAnnounced) {
+  Boot();
+  GameManager& game = *GameManager::Instance;
+  const int before = engine::PlayerPrefs::GetInt("completed_level_count", 0);
+  int seen = -1;
+  const auto listener =
+      VurnGameManager::OnLevelComplete.Add([&] { seen = engine::PlayerPrefs::GetInt("completed_level_count", 0); });
+  game.StartLevel();
+  game.CompleteLevel(1);
+  VurnGameManager::OnLevelComplete.Remove(listener);
+  EXPECT_EQ(seen, before + 1);
 }
 
 TEST_F(FlowTest, LevelEventsComeInTheirOrderAndAnEndedLevelEndsOnce) {

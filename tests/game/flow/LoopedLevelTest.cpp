@@ -45,6 +45,10 @@ TEST_F(FlowTest, LoopedLevelOverLoopIndexSettings) {
       {"a list of one level, loop index beyond it", 1, "true", "5", 7, 0},
       {"a negative saved index plays the first level", 10, "true", "3", -1, 0},
       {"unparsable loop index keeps the default 1", 10, "true", "x", 13, 3},
+      {"the largest int loop index is clamped to c", 10, "true", "2147483647", 25, 9},
+      {"NaN loop index is out of range: the default 1", 10, "true", "NaN", 13, 3},
+      {"loop index 1e10 is out of range: the default 1", 10, "true", "1e10", 13, 3},
+      {"saved index at the largest int", 10, "true", "3", 2147483647, (2147483647 - 2) % 8 + 2},
   };
   auto* game = engine::GameObject::Create("Game")->AddComponent<ListedGame>();
   for (const LoopCase& c : cases) {
@@ -61,6 +65,17 @@ TEST_F(FlowTest, LoopedLevelOverLoopIndexSettings) {
     EXPECT_GE(looped, 0);
     EXPECT_LT(looped, c.count);
   }
+}
+
+// The next level after the largest saved index stays there instead of wrapping to a negative one.
+TEST_F(FlowTest, NextLevelAtTheLargestSavedIndexSaturates) {
+  auto* game = engine::GameObject::Create("Game")->AddComponent<ListedGame>();
+  game->SetLevelCount(10);
+  VurnPrefAdapter::SetInt(GameManager::LEVEL_SAVE_PREF, 2147483647);
+  EXPECT_EQ(game->GetLevelPlusOne(), 2147483647);
+  game->OnCompleteLevel();
+  EXPECT_EQ(game->GetLevel(), 2147483647);
+  EXPECT_EQ(game->GetLoopedLevelPlusOne(), 2147483647 % 10 + 1);
 }
 
 TEST_F(FlowTest, EmptyPlayedListNeverIndexes) {
