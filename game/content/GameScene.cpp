@@ -58,6 +58,7 @@
 #include "game/services/PlayerInfoManager.h"
 #include "game/services/SoundManager.h"
 #include "game/services/StoreReviewManager.h"
+#include "game/shop/screen/ShopManager.h"
 
 namespace pruxa {
 
@@ -131,6 +132,7 @@ void BuildGameWorld(engine::World& world) {
   Manager<BundleOfferManager>("BundleOfferManager", economy->transform());
   Manager<InGameRewardManager>("InGameRewardManager", economy->transform());
   Manager<CollectableOfferManager>("CollectableOfferManager", economy->transform());
+  Manager<ShopManager>("ShopManager", economy->transform());
 
   GameObject* modes = GameObject::Create("Modes");
   GameObject* cities = GameObject::Create("Cities");

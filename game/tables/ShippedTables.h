@@ -16,6 +16,8 @@ class ShippedTables {
   static constexpr const char* kLevels = "tables/Progression/ProgressionLevels.csv";
   static constexpr const char* kItemLevels = "tables/Progression/ProgressionItemLevels.csv";
   static constexpr const char* kProgressionJson = "assets/Progression/ProgressionLevels.json";
+  // Built from the shop's own section table rather than a sheet.
+  static constexpr const char* kShopSectionsJson = "assets/page_section_default_configs.json";
 
   // A whole file; the error names the file.
   static engine::Result<std::string> ReadText(const std::string& file);
