@@ -23,6 +23,7 @@
 #include "game/content/LevelContent.h"
 #include "game/content/ObstacleContent.h"
 #include "game/content/ParticleContent.h"
+#include "game/content/ShowroomContent.h"
 #include "game/content/UiContent.h"
 #include "game/core/EnvironmentSet.h"
 #include "game/core/ChestDataStore.h"
@@ -110,6 +111,7 @@ void BuildGameWorld(engine::World& world) {
   RegisterCharacterContent();
   RegisterParticleContent();
   RegisterUiContent();
+  RegisterShowroomContent();
   world.BeginBuild();
 
   BuildGameView();  // the camera rig with its presets, the light, the default ground, the city silhouette
@@ -154,6 +156,7 @@ void BuildGameWorld(engine::World& world) {
   Manager<PetOfferManager>("PetOfferManager");
   Manager<PetGemStateManager>("PetGemStateManager");
   Manager<ProgressionManager>("ProgressionManager");
+  BuildShowroom();  // away from the runway: the model the shop and the offers show
 
   GameObject* wallets = GameObject::Create("Wallets");
   Manager<TicketManager>("TicketManager", wallets->transform());

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
 #include "game/core/RemoteConfig.h"
 #include "game/economy/InventoryDataSo.h"
@@ -36,6 +37,7 @@ struct ShopItems {
     ModelId owner = ModelId::Empty;
   };
   std::vector<Item> items;
+  std::vector<std::pair<ModelId, RoomId>> models{{ModelId::Emma, RoomId::Room_Emma}};
 
   std::unique_ptr<InventoryDataSo> Definitions() const {
     auto data = engine::DataAsset::CreateInstance<InventoryDataSo>();
@@ -47,16 +49,18 @@ struct ShopItems {
       so.isExistOnNotSperated = item.shared;
       data->ItemSoList.push_back(so);
     }
-    data->ModelSoList.push_back({ModelId::Emma, RoomId::Room_Emma, {}});
+    for (const auto& [model, room] : models) data->ModelSoList.push_back({model, room, {}});
     return data;
   }
   std::string Catalogue() const {
     nlohmann::json doc = {{"modelList", nlohmann::json::array()}, {"itemList", nlohmann::json::array()}};
-    nlohmann::json skins = nlohmann::json::array();
-    for (const Item& item : items)
-      if (item.type == ItemType::SKIN) skins.push_back(static_cast<int>(item.id));
-    doc["modelList"].push_back({{"modelId", static_cast<int>(ModelId::Emma)}, {"modelName", "Emma"},
-                                {"skinList", skins}, {"petList", nlohmann::json::array()}});
+    for (const auto& [model, room] : models) {
+      nlohmann::json skins = nlohmann::json::array();
+      for (const Item& item : items)
+        if (item.type == ItemType::SKIN && item.owner == model) skins.push_back(static_cast<int>(item.id));
+      doc["modelList"].push_back({{"modelId", static_cast<int>(model)}, {"modelName", engine::EnumName(model)},
+                                  {"skinList", skins}, {"petList", nlohmann::json::array()}});
+    }
     for (const Item& item : items)
       doc["itemList"].push_back({{"itemId", static_cast<int>(item.id)}, {"itemName", ""}, {"offerTypeList", {0}},
                                  {"rareType", static_cast<int>(item.rarity)}, {"itemCost", {{"cost", item.cost}}},
