@@ -1,5 +1,6 @@
 // pruxa-tables: turns the designers' catalogue and progression sheets into the game's JSON documents and back.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -78,6 +79,28 @@ int Emit(const std::vector<std::pair<Result, std::string>>& outputs) {
   return 0;
 }
 
+// The wardrobe's records: every document is compared and rewritten on its own.
+int BuildWardrobe(const std::string& root, bool check) {
+  const auto docs = ShippedTables::BuildWardrobe(root);
+  if (!docs) return Fail(docs.error().message);
+  int status = 0, written = 0;
+  for (const auto& [path, json] : *docs) {
+    const std::string file = root.empty() ? path : root + "/" + path;
+    const Result shipped = ShippedTables::ReadText(file);
+    if (shipped && *shipped == json) continue;
+    if (check) {
+      std::cerr << "pruxa-tables: " << file << " differs from its sheets; run pruxa-tables build\n";
+      status = 1;
+    } else {
+      std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+      if (!Write(file, json)) return Fail(file + ": cannot be written");
+      ++written;
+    }
+  }
+  std::cerr << (written ? "wrote " + std::to_string(written) + " wardrobe records\n" : std::string("up to date: wardrobe records\n"));
+  return status;
+}
+
 int Build(const std::vector<std::string>& args) {
   std::string root;
   bool check = false;
@@ -108,7 +131,7 @@ int Build(const std::vector<std::string>& args) {
       std::cerr << "wrote " << file << "\n";
     }
   }
-  return status;
+  return status == 0 ? BuildWardrobe(root, check) : status;
 }
 
 // Reads the files named by `args` (the inputs), the remaining ones being outputs.

@@ -50,6 +50,17 @@
 #include "game/gameplay/motion/ZiplineBehavior.h"
 #include "game/services/ClapSoundManager.h"
 #include "game/services/ParticleCharacterShoeHandler.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/content/WardrobeContent.h"
+#include "game/shop/ShopHeelExtension.h"
+#include "game/shop/wardrobe/HairHolder.h"
+#include "game/shop/wardrobe/HeelPositionSwitcher.h"
+#include "game/shop/wardrobe/ShopBodyExtension.h"
+#include "game/shop/wardrobe/ShopBoneExtension.h"
+#include "game/shop/wardrobe/ShopExtensionController.h"
+#include "game/shop/wardrobe/ShopHairExtension.h"
 
 namespace pruxa {
 
@@ -90,6 +101,7 @@ void BuildController(AnimatorController& c) {
   c.AddParameter(CharacterStateController::kRandomNumber, AnimatorParameterType::Float);
   c.AddParameter("Height", AnimatorParameterType::Float);
   c.AddParameter("FeetOpening", AnimatorParameterType::Float);
+  c.AddParameter("HandOpening", AnimatorParameterType::Float);
   for (const char* b : {WalkBehavior::kFreeFall, WalkBehavior::kEndFall, "NewFinish"})
     c.AddParameter(b, AnimatorParameterType::Bool);
 
@@ -143,19 +155,58 @@ GameObject* Limb(GameObject& parent, const char* name, PrimitiveType type, Vecto
   return limb;
 }
 
-// The look: shoes at the model's local y 0, so the heel columns hang below them.
+// A slot on a bone for one accessory type; skinned slots take blend-shaped meshes.
+BoneHolder* Holder(GameObject& bone, const char* name, ItemType type, Direction side, Part part, bool parent,
+                   bool skinned = false) {
+  GameObject* go = GameObject::Create(name, bone.transform());
+  if (skinned) {
+    go->AddComponent<engine::SkinnedMeshRenderer>();
+  } else {
+    go->AddComponent<engine::MeshFilter>();
+    go->AddComponent<engine::MeshRenderer>();
+  }
+  auto* holder = type == ItemType::HAIR ? go->AddComponent<HairHolder>() : go->AddComponent<BoneHolder>();
+  holder->Type = type;
+  holder->BoneSide = side;
+  holder->BonePart = part;
+  holder->Parent = parent;
+  return holder;
+}
+
+// A shoe mesh of one side and part, dressed by the worn heel.
+ShopHeelExtension* ShoePart(GameObject& parent, const char* name, Direction side, Part part, Vector3 at, Vector3 size,
+                            HeelPositionSwitcher* switcher) {
+  GameObject* go = AddPart(parent, name, PrimitiveType::Cube, at, size, "Materials/Character/Shoe");
+  auto* shoe = go->AddComponent<ShopHeelExtension>();
+  shoe->HeelDirection = side;
+  shoe->HeelPart = part;
+  shoe->Switcher = switcher;
+  return shoe;
+}
+
+// The look: shoes at the model's local y 0, so the heel columns hang below them. The body, the shoes, the
+// accessories and the hair are wardrobe slots the outfit dresses.
 GameObject* BuildModel(GameObject& root, engine::Rigidbody& body) {
   GameObject* model = GameObject::Create("Model", root.transform());
   model->transform()->SetLocalPosition({0, -0.5f, 0});
+  auto* switcher = root.AddComponent<HeelPositionSwitcher>();
   for (float side : {-1.0f, 1.0f}) {
     const bool left = side < 0;
+    const Direction dir = left ? Direction::Left : Direction::Right;
     const Vector3 legAt{side * 0.09f, 0.5f, 0}, legSize{0.12f, 0.82f, 0.12f};
     GameObject* leg = Limb(*model, left ? "LegL" : "LegR", PrimitiveType::Cube, legAt, legSize, kSkin, body);
     // The shoe hangs on its leg, so it goes where the leg swings in the fail pose. In the leg's scaled space: the
     // model's (x, 0.05, 0.05) and size (0.14, 0.1, 0.28).
-    AddPart(*leg, left ? "ShoeL" : "ShoeR", PrimitiveType::Cube,
-            {0, (0.05f - legAt.y) / legSize.y, 0.05f / legSize.z},
-            {0.14f / legSize.x, 0.1f / legSize.y, 0.28f / legSize.z}, "Materials/Character/Shoe");
+    const Vector3 shoeAt{0, (0.05f - legAt.y) / legSize.y, 0.05f / legSize.z};
+    const Vector3 shoeSize{0.14f / legSize.x, 0.1f / legSize.y, 0.28f / legSize.z};
+    ShoePart(*leg, left ? "ShoeL" : "ShoeR", dir, Part::Shoe, shoeAt, shoeSize, switcher);
+    // The heel and the bare foot sit on the parent a flat heel moves.
+    GameObject* heelParent = GameObject::Create(left ? "HeelParentL" : "HeelParentR", leg->transform());
+    (left ? switcher->LeftHeelParent : switcher->RightHeelParent) = heelParent->transform();
+    ShoePart(*heelParent, left ? "HeelL" : "HeelR", dir, Part::Heel,
+             {0, (0.09f - legAt.y) / legSize.y, -0.06f / legSize.z}, {0.1f / legSize.x, 0.06f / legSize.y, 0.1f / legSize.z},
+             nullptr);
+    ShoePart(*heelParent, left ? "FootL" : "FootR", dir, Part::ReferenceShoe, shoeAt, shoeSize, nullptr);
   }
   // A soft glow rising from each shoe from the level start to its end, clear of the heel pieces below.
   for (const char* shoe : {"LegL/ShoeL", "LegR/ShoeR"}) {
@@ -163,19 +214,46 @@ GameObject* BuildModel(GameObject& root, engine::Rigidbody& body) {
     go->AddComponent<ParticleCharacterShoeHandler>()->particleSpawner =
         AddParticleSpawner(*go, ParticleKeys::ShoeGlow, {0, 0.5f, 0});
   }
-  AddPart(*model, "Skirt", PrimitiveType::Cylinder, {0, 0.98f, 0}, {0.42f, 0.12f, 0.32f}, "Materials/Character/Dress");
   GameObject* spine = GameObject::Create("Spine", model->transform());
   spine->transform()->SetLocalPosition({0, 1.05f, 0});
-  AddPart(*spine, "Body", PrimitiveType::Cube, {0, 0.22f, 0}, {0.32f, 0.45f, 0.18f}, "Materials/Character/Top");
+  // The flat-heel pose lowers this parent; it carries no part of the body of its own.
+  switcher->CharacterParent = GameObject::Create("CharacterParent", model->transform())->transform();
+  GameObject* dress = GameObject::Create("Body", spine->transform());
+  dress->AddComponent<engine::SkinnedMeshRenderer>();
+  auto* bodyPart = dress->AddComponent<ShopBodyExtension>();
+  bodyPart->TypeId = ItemType::SKIN;
   for (float side : {-1.0f, 1.0f})
     Limb(*spine, side < 0 ? "ArmL" : "ArmR", PrimitiveType::Cube, {side * 0.22f, 0.18f, 0}, {0.08f, 0.52f, 0.08f},
          kSkin, body);
   AddPart(*spine, "Neck", PrimitiveType::Cylinder, {0, 0.5f, 0}, {0.08f, 0.05f, 0.08f}, kSkin);
   // Part of the upper body, not a loose limb: a head swinging on a pin would leave the neck.
-  GameObject* head = AddPart(*spine, "Head", PrimitiveType::Sphere, {0, 0.66f, 0}, {0.24f, 0.27f, 0.24f}, kSkin);
-  AddPart(*head, "Hair", PrimitiveType::Sphere, {0, 0.12f, -0.1f}, {1.1f, 1.0f, 1.05f}, "Materials/Character/Hair");
-  AddPart(*head, "Ponytail", PrimitiveType::Capsule, {0, -0.35f, -0.55f}, {0.35f, 0.8f, 0.35f},
-          "Materials/Character/Hair");
+  AddPart(*spine, "Head", PrimitiveType::Sphere, {0, 0.66f, 0}, {0.24f, 0.27f, 0.24f}, kSkin);
+
+  // Accessory slots in the spine's space; each item's pose on this body puts it where it belongs.
+  auto* accessories = model->AddComponent<ShopBoneExtension>();
+  accessories->TypeId = ItemType::BAGS;
+  accessories->TypesOfItems = {ItemType::BAGS, ItemType::NECKLACE, ItemType::BRACELETS, ItemType::HATS};
+  accessories->EmptyItems = {{ItemType::BAGS, ItemId::EmptyBag},
+                             {ItemType::NECKLACE, ItemId::EmptyNecklace},
+                             {ItemType::BRACELETS, ItemId::EmptyBracelet},
+                             {ItemType::HATS, ItemId::ShopItem_000}};
+  GameObject* slots = GameObject::Create("Holders", spine->transform());
+  Holder(*slots, "Bag", ItemType::BAGS, Direction::Right, Part::RightHand, false);
+  Holder(*slots, "Necklace", ItemType::NECKLACE, Direction::Middle, Part::Spine3, false);
+  Holder(*slots, "NecklaceShaped", ItemType::NECKLACE, Direction::Middle, Part::Spine3, false, true);
+  Holder(*slots, "BraceletL", ItemType::BRACELETS, Direction::Left, Part::ForeArm, false);
+  Holder(*slots, "BraceletR", ItemType::BRACELETS, Direction::Right, Part::ForeArm, false);
+  Holder(*slots, "Hat", ItemType::HATS, Direction::Middle, Part::Head, false);
+  Holder(*slots, "Face", ItemType::HATS, Direction::Middle, Part::Head, true);  // the body's own head
+
+  // The hair slot at the head: one parent holder the hair style is made under.
+  GameObject* hairRoot = GameObject::Create("HairRoot", spine->transform());
+  hairRoot->transform()->SetLocalPosition({0, 0.66f, 0});
+  auto* hair = hairRoot->AddComponent<ShopHairExtension>();
+  Holder(*hairRoot, "HairHolder", ItemType::HAIR, Direction::Middle, Part::Head, true);
+  bodyPart->HairExtension = hair;
+  bodyPart->CharacterAnimator = root.GetComponent<engine::Animator>();
+
   GameObject* rig = GameObject::Create("Rig", spine->transform());
   root.GetComponent<engine::RigBuilder>()->AddLayer(rig->AddComponent<engine::Rig>());
   return model;
@@ -268,7 +346,7 @@ void BuildCharacter(GameObject& root) {
     column->transform()->SetLocalPosition({side * 0.09f, 0, -0.06f});
     Stackable stackable;
     stackable.StackableParent = column->transform();
-    stackable.StackableTemplate = &HeelPieceTemplate();
+    stackable.StackableTemplate = &HeelPieceTemplate(side < 0 ? Direction::Left : Direction::Right);
     heels->StackableHeels.push_back(std::move(stackable));
   }
   heels->FeetOpeningRig = GameObject::Create("FeetOpeningRig", model->transform())->AddComponent<engine::Rig>();
@@ -278,6 +356,10 @@ void BuildCharacter(GameObject& root) {
   root.AddComponent<CharacterStateController>()->SetInputModule(
       Resources::Load<InputModule>(CharacterPaths::kSteeringInput));
   AddSplitPose(root, *model, *runner, *box);
+  root.GetComponent<HeelPositionSwitcher>()->SplitController = root.GetComponent<SplitController>();
+  model->transform()->Find("Spine/Body")->GetComponent<ShopBodyExtension>()->CharacterStateController =
+      root.GetComponent<CharacterStateController>();
+  root.AddComponent<ShopExtensionController>();  // last: it gathers every wardrobe slot above
   root.AddComponent<PathFollower>();
   root.AddComponent<Ragdoll>()->LimbLayer = RunwayLayers::kRagdoll;
   root.AddComponent<AnimatorEventListener>();
@@ -297,6 +379,7 @@ void RegisterCharacterContent() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  RegisterWardrobeContent();  // the records, meshes and hair styles she is dressed in
   RegisterMotionContent();  // the zipline camera preset and the bounce curve the character refers to
   engine::LayerMask::SetLayerName(RunwayLayers::kStep, "Step");
   engine::LayerMask::SetLayerName(RunwayLayers::kOverpass, "Overpass");

@@ -60,6 +60,7 @@
 #include "game/services/SoundManager.h"
 #include "game/services/StoreReviewManager.h"
 #include "game/shop/screen/ShopManager.h"
+#include "game/content/WardrobeContent.h"
 
 namespace pruxa {
 
@@ -150,6 +151,7 @@ void BuildGameWorld(engine::World& world) {
   ConfigureMapManager(*Manager<MapManager>("MapManager"));
   CreateScaledObstacleManager();  // pulsing obstacles share one scale clock per level
 
+  BuildWardrobe(economy->transform());  // the records every character, heel piece and pickup is dressed from
   Manager<CharacterManager>("CharacterManager")->CharacterTemplate =
       engine::Resources::Load<engine::Template>(CharacterPaths::kCharacter);
   Manager<PetManager>("PetManager");

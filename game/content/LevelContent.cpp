@@ -52,19 +52,6 @@ namespace {
 constexpr float kSegmentLength = 10.0f;
 constexpr float kRunwayWidth = 4.0f;
 
-// Heels the runway pieces can show: the default heel first, each with its colour.
-struct HeelLook {
-  ItemId id;
-  Color color;
-};
-const HeelLook kHeels[] = {
-    {ItemId::ShopItem_13, {0.85f, 0.1f, 0.2f}},   {ItemId::ShopItem_10, {0.1f, 0.1f, 0.12f}},
-    {ItemId::ShopItem_11, {0.95f, 0.95f, 0.95f}}, {ItemId::ShopItem_12, {0.95f, 0.75f, 0.2f}},
-    {ItemId::ShopItem_14, {1.0f, 0.5f, 0.75f}},   {ItemId::ShopItem_15, {0.2f, 0.4f, 0.95f}},
-    {ItemId::ShopItem_16, {0.75f, 0.78f, 0.8f}},  {ItemId::ShopItem_17, {0.2f, 0.75f, 0.35f}},
-    {ItemId::ShopItem_18, {0.55f, 0.25f, 0.8f}},  {ItemId::LizWitchShoe, {1.0f, 0.5f, 0.05f}},
-};
-
 // Plain materials of these templates; their colours are in assets/Palettes/Level.json.
 const char* const kMaterials[] = {
     "Materials/Runway", "Materials/RunwayStart", "Materials/RunwayPlain", "Materials/StartLine",
@@ -72,8 +59,6 @@ const char* const kMaterials[] = {
     "Materials/Ticket", "Materials/Ground", "Materials/Building", "Materials/Window", "Materials/Grass",
     "Materials/Trunk", "Materials/Leaves", "Materials/Sand", "Materials/Sea", "Materials/CitySilhouette",
 };
-
-std::string HeelMaterialPath(ItemId id) { return "Materials/Heel/" + std::to_string(static_cast<int>(id)); }
 
 // A runway piece from z 0 to z 10: ground, two edges and a solid top at y 0.
 void BuildSegment(GameObject& root, const char* ground) {
@@ -105,17 +90,15 @@ void BuildTripObstacle(GameObject& root, PrimitiveType shape, Vector3 size) {
   root.AddComponent<WallObstacle>()->height = 1;
 }
 
-// One heel piece with a variant per heel; the map shows the worn one.
+// One heel piece dressed as the worn heel: the map sends it the heel the character wears.
 void BuildHeelPiece(GameObject& pieces) {
   GameObject* piece = GameObject::Create("Piece", pieces.transform());
   piece->transform()->SetLocalPosition({0, HeelPart::kPieceBase, 0});
-  for (const HeelLook& heel : kHeels) {
-    GameObject* variant = GameObject::Create("Heel_" + std::to_string(static_cast<int>(heel.id)), piece->transform());
-    variant->AddComponent<ShopHeelExtension>()->ItemId = heel.id;
-    const std::string material = HeelMaterialPath(heel.id);
-    AddPart(*variant, "Sole", PrimitiveType::Cube, {0, 0.45f, 0.1f}, {0.45f, 0.12f, 0.9f}, material);
-    AddPart(*variant, "Stiletto", PrimitiveType::Cube, {0, 0, -0.28f}, {0.1f, 0.9f, 0.1f}, material);
-  }
+  GameObject* shoe = AddPart(*piece, "Heel", PrimitiveType::Cube, {0, 0.3f, 0}, {0.45f, 0.6f, 0.9f},
+                             "Materials/StartLine");  // until the worn heel dresses it
+  auto* wardrobe = shoe->AddComponent<ShopHeelExtension>();
+  wardrobe->HeelDirection = Direction::Left;
+  wardrobe->HeelPart = Part::Shoe;
 }
 
 void BuildHeel(GameObject& root) {
@@ -284,8 +267,6 @@ void RegisterLevelContent() {
   Resources::RegisterDataType<EnvironmentSet>();
   Resources::RegisterDataType<EnvironmentList>();
   MaterialPalette::Register("Palettes/Level", kMaterials);
-  for (const HeelLook& h : kHeels)
-    RegisterColorMaterial(HeelMaterialPath(h.id), "Heel " + std::to_string(static_cast<int>(h.id)), h.color);
 
   Resources::RegisterTemplate("Level/Segment/Straight", [](GameObject& r) { BuildSegment(r, "Materials/Runway"); });
   Resources::RegisterTemplate("Level/Segment/Start", [](GameObject& r) {

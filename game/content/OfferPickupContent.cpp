@@ -16,6 +16,7 @@
 #include "game/gameplay/pickups/InGameReward.h"
 #include "game/shop/ShopExtension.h"
 #include "game/shop/ShopHeelExtension.h"
+#include "game/shop/wardrobe/JewelExtension.h"
 
 namespace pruxa {
 
@@ -32,27 +33,6 @@ const char* const kMaterials[] = {
     "Materials/Offer/Pedestal", "Materials/Offer/Halo", "Materials/Offer/Gold",
 };
 
-// A bright colour at `hue` degrees on the colour circle.
-Color Hue(float hue) {
-  auto channel = [hue](float shift) {
-    const float k = std::fmod(shift + hue / 60.0f, 6.0f);
-    return 0.95f - 0.65f * std::max(0.0f, std::min({k, 4.0f - k, 1.0f}));
-  };
-  return {channel(5), channel(3), channel(1)};
-}
-
-// Each item's own colour, spread over the hue circle by its id, so neighbouring items look apart.
-std::string ItemMaterial(ItemId id) {
-  const int n = static_cast<int>(id);
-  const std::string path = "Materials/Offer/Item/" + std::to_string(n);
-  RegisterColorMaterial(path, "OfferItem " + std::to_string(n), Hue(static_cast<float>((n * 47) % 360)));
-  return path;
-}
-
-const InventoryDataSo* Catalogue() {
-  Resources::RegisterDataType<InventoryDataSo>();
-  return Resources::Load<InventoryDataSo>(InventoryDataSo::kPath);
-}
 
 // The gold pedestal and soft halo the offer stands on, the trigger she runs through, and the pulsing holder.
 GameObject* BuildStand(GameObject& root) {
@@ -64,73 +44,33 @@ GameObject* BuildStand(GameObject& root) {
   return pulse;
 }
 
-// A pair of heeled shoes, turned to show their profile.
-void BuildShoes(GameObject& parent, ItemId id) {
-  GameObject* model = GameObject::Create("Heel_" + std::to_string(static_cast<int>(id)), parent.transform());
-  model->AddComponent<ShopHeelExtension>()->ItemId = id;
+// The offered heel's shoe, turned to show its profile; the pickup dresses it in the offered heel.
+void BuildShoes(GameObject& parent) {
+  GameObject* model = AddPart(parent, "Heel", PrimitiveType::Cube, {0, 0, 0}, {0.3f, 0.3f, 0.6f}, "Materials/Offer/Gold");
   model->transform()->SetLocalEulerAngles({0, 60, 0});
-  const std::string material = ItemMaterial(id);
-  for (float side : {-1.0f, 1.0f}) {
-    GameObject* shoe = GameObject::Create("Shoe", model->transform());
-    shoe->transform()->SetLocalPosition({side * 0.18f, 0, 0});
-    AddPart(*shoe, "Sole", PrimitiveType::Cube, {0, 0.12f, 0.08f}, {0.16f, 0.06f, 0.42f}, material);
-    AddPart(*shoe, "Toe", PrimitiveType::Cube, {0, 0.17f, 0.2f}, {0.16f, 0.08f, 0.16f}, material);
-    AddPart(*shoe, "Stiletto", PrimitiveType::Cube, {0, -0.08f, -0.1f}, {0.05f, 0.36f, 0.05f}, material);
-  }
-  model->SetActive(false);  // the pickup shows the offered one
+  auto* wardrobe = model->AddComponent<ShopHeelExtension>();
+  wardrobe->HeelDirection = Direction::Left;
+  wardrobe->HeelPart = Part::Shoe;
 }
 
-// A jewel by its kind: a ring for bracelets, a brimmed crown for hats, a handbag, a pendant on its chain.
-void BuildJewel(GameObject& parent, ItemId id, ItemType type) {
-  GameObject* model = GameObject::Create("Jewel_" + std::to_string(static_cast<int>(id)), parent.transform());
-  auto* extension = model->AddComponent<ShopExtension>();
-  extension->TypeId = type;
-  extension->ItemId = id;
-  const std::string material = ItemMaterial(id);
-  switch (type) {
-    case ItemType::BRACELETS:
-      for (int i = 0; i < 8; ++i) {
-        const float a = static_cast<float>(i) * 45.0f * engine::Mathf::Deg2Rad;
-        AddPart(*model, "Link", PrimitiveType::Sphere, {0.28f * std::cos(a), 0.28f * std::sin(a), 0},
-                {0.14f, 0.14f, 0.14f}, material);
-      }
-      break;
-    case ItemType::HATS:
-      AddPart(*model, "Brim", PrimitiveType::Cylinder, {0, -0.1f, 0}, {0.7f, 0.03f, 0.7f}, material);
-      AddPart(*model, "Crown", PrimitiveType::Cylinder, {0, 0.1f, 0}, {0.4f, 0.2f, 0.4f}, material);
-      break;
-    case ItemType::BAGS:
-      AddPart(*model, "Bag", PrimitiveType::Cube, {0, -0.05f, 0}, {0.55f, 0.4f, 0.2f}, material);
-      AddPart(*model, "Handle", PrimitiveType::Cube, {0, 0.25f, 0}, {0.3f, 0.05f, 0.05f}, "Materials/Offer/Gold");
-      break;
-    default:  // necklaces and any other jewel
-      AddPart(*model, "Chain", PrimitiveType::Cylinder, {0, 0.15f, 0}, {0.5f, 0.015f, 0.5f}, "Materials/Offer/Gold")
-          ->transform()
-          ->SetLocalEulerAngles({70, 0, 0});
-      AddPart(*model, "Pendant", PrimitiveType::Sphere, {0, -0.15f, 0.05f}, {0.22f, 0.26f, 0.22f}, material);
-      break;
-  }
-  model->SetActive(false);
+// The offered jewel, posed by its offer record, with the mirrored side a pair of bracelets shows.
+void BuildJewel(GameObject& parent) {
+  GameObject* model = AddPart(parent, "Jewel", PrimitiveType::Sphere, {0, 0, 0}, {0.3f, 0.3f, 0.3f}, "Materials/Offer/Gold");
+  GameObject* other = AddPart(*model, "OtherSide", PrimitiveType::Sphere, {0, 0, 0}, {1, 1, 1}, "Materials/Offer/Gold");
+  other->SetActive(false);
+  model->AddComponent<JewelExtension>()->OtherSide = other;
 }
 
-bool IsJewel(ItemType type) {
-  return type == ItemType::BRACELETS || type == ItemType::HATS || type == ItemType::BAGS ||
-         type == ItemType::NECKLACE;
-}
 
 void BuildInGameReward(GameObject& root) {
   GameObject* pulse = BuildStand(root);
-  if (const InventoryDataSo* items = Catalogue())
-    for (const ItemSo& item : items->ItemSoList)
-      if (item.itemType == ItemType::HEELS) BuildShoes(*pulse, item.itemId);
+  BuildShoes(*pulse);
   root.AddComponent<InGameReward>()->ScaleParent = pulse->transform();
 }
 
 void BuildInGameJewel(GameObject& root) {
   GameObject* pulse = BuildStand(root);
-  if (const InventoryDataSo* items = Catalogue())
-    for (const ItemSo& item : items->ItemSoList)
-      if (IsJewel(item.itemType)) BuildJewel(*pulse, item.itemId, item.itemType);
+  BuildJewel(*pulse);
   root.AddComponent<InGameJewel>()->ScaleParent = pulse->transform();
 }
 

@@ -18,6 +18,10 @@
 #include "game/content/PrimitivePart.h"
 #include "game/content/ScreenParts.h"
 #include "game/shop/ShopExtension.h"
+#include "game/shop/wardrobe/BoneHolder.h"
+#include "game/shop/wardrobe/HeelPositionSwitcher.h"
+#include "game/shop/wardrobe/ShopBodyExtension.h"
+#include "game/shop/wardrobe/ShopExtensionController.h"
 #include "game/shop/showroom/RenderCameraController.h"
 #include "game/shop/showroom/ShopShowRoomCharacterManager.h"
 #include "game/shop/showroom/ShopShowroomManager.h"
@@ -88,7 +92,8 @@ void BuildAnimator(AnimatorController& c) {
 // What the showroom model keeps of the runway character: her look, her animator and her wardrobe parts.
 bool KeepForShowroom(engine::Component& c) {
   return dynamic_cast<engine::Transform*>(&c) || dynamic_cast<engine::Renderer*>(&c) ||
-         dynamic_cast<engine::MeshFilter*>(&c) || dynamic_cast<engine::Animator*>(&c) || dynamic_cast<ShopExtension*>(&c);
+         dynamic_cast<engine::MeshFilter*>(&c) || dynamic_cast<engine::Animator*>(&c) || dynamic_cast<ShopExtension*>(&c) ||
+         dynamic_cast<ShopExtensionController*>(&c) || dynamic_cast<BoneHolder*>(&c) || dynamic_cast<HeelPositionSwitcher*>(&c);
 }
 
 // The runway character's template, stripped of running, sensing and physics before any of it wakes.
@@ -109,6 +114,12 @@ GameObject* BuildShowroomCharacter(engine::Transform* parent) {
   animator->SetController(AnimatorController::Load(ShowroomPaths::kAnimator));
   auto* poses = character->AddComponent<ShowRoomAnimationManager>();
   poses->RewardedAnimator = animator;
+  // Her body takes the showroom's animator controller and hand pose from each skin's record.
+  for (ShopBodyExtension* body : character->GetComponentsInChildren<ShopBodyExtension>(true)) {
+    body->AnimationManager = poses;
+    body->CharacterAnimator = animator;
+  }
+  if (!character->GetComponent<ShopExtensionController>()) character->AddComponent<ShopExtensionController>();
   holder->SetActive(true);
   return character;
 }
@@ -160,6 +171,7 @@ void BuildShowroom() {
 
   auto* dresser = root->AddComponent<ShopShowRoomCharacterManager>();
   dresser->ShowRoomCharacter = character;
+  dresser->ShowRoomShopExtensionController = character->GetComponent<ShopExtensionController>();
   dresser->AnimationController = character->GetComponent<ShowRoomAnimationManager>();
 
   GameObject* cameraObject = GameObject::Create("ShowroomCamera", root->transform());

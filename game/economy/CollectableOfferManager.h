@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/InventoryIds.h"
 #include "game/economy/OfferItemQueue.h"
+#include "game/shop/wardrobe/WardrobeRecords.h"
 
 namespace pruxa {
 
@@ -21,6 +22,8 @@ class CollectableOfferManager : public engine::Component {
   void OnDisable() override;
 
   OfferItemQueue dataStore;
+  // The poses of the jewels the in-level pickup can offer.
+  engine::ResRef<pruxa::JewelOfferMeshDataList> JewelOfferMeshDataList{WardrobePaths::kJewelOffers};
   // A jewel offer is pending after this level.
   bool shouldOfferJewel = false;
   // The collected jewel.

@@ -46,7 +46,8 @@ bool InGameRewardManager::IsLevelInGameRewarded(int level) {
 void InGameRewardManager::OnItemCollected(ItemId itemId) {
   UserActiveGameState outfit;
   outfit.itemInfoList.push_back({ItemType::HEELS, itemId});
-  if (CharacterManager* characters = CharacterManager::Instance.Get()) characters->UpdateExtension(outfit, true);
+  // The stack re-dresses piece by piece, so the reward is seen climbing her heels.
+  if (CharacterManager* characters = CharacterManager::Instance.Get()) characters->UpdateExtension(outfit, false);
   if (MapManager* map = MapManager::Instance.Get()) map->UpdateMap(outfit, false);
   currentHeel_ = itemId;
   shouldOfferHeel_ = true;

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "game/tables/InventoryJsonBuilder.h"
 #include "game/tables/ProgressionLevelsJsonBuilder.h"
+#include "game/tables/WardrobeJsonBuilder.h"
 
 namespace pruxa {
 
@@ -38,6 +39,17 @@ Result<std::string> ShippedTables::BuildProgression(const std::string& root) {
   auto itemLevelCsv = ReadText(itemLevels);
   if (!itemLevelCsv) return itemLevelCsv.error();
   return ProgressionLevelsJsonBuilder::CreateProgressionLevelsJson(*levelCsv, *itemLevelCsv, levels, itemLevels);
+}
+
+Result<std::vector<std::pair<std::string, std::string>>> ShippedTables::BuildWardrobe(const std::string& root) {
+  const std::string items = Join(root, kItems), looks = Join(root, kLooks);
+  auto itemCsv = ReadText(items);
+  if (!itemCsv) return itemCsv.error();
+  auto lookCsv = ReadText(looks);
+  if (!lookCsv) return lookCsv.error();
+  std::string colors;
+  engine::Resources::ReadFile(Join(root, kItemColors), colors);  // absent until the colour table ships
+  return WardrobeJsonBuilder::Build(*itemCsv, *lookCsv, colors, items, looks);
 }
 
 std::string ShippedTables::Layout(std::string_view json) {

@@ -16,7 +16,7 @@
 #include "game/gameplay/finish/BonusFinisher.h"
 #include "game/gameplay/finish/FinishManager.h"
 #include "game/services/Audio.h"
-#include "game/shop/ShopHeelExtension.h"
+#include "game/shop/wardrobe/ShopExtensionController.h"
 
 namespace pruxa {
 
@@ -26,15 +26,7 @@ using engine::Resources;
 using engine::Tweens;
 
 void SetHeelExtension(GameObject& piece, ItemType type, ItemId itemId) {
-  if (auto* extension = piece.GetComponent<ShopExtension>()) {
-    extension->TypeId = type;
-    extension->ItemId = itemId;
-  }
-  const std::string own = "Materials/Heel/" + std::to_string(static_cast<int>(itemId));
-  auto* material = Resources::Load<engine::Material>(own);
-  if (!material) material = Resources::Load<engine::Material>(HeelEffectController::kDefaultMaterial);
-  if (!material) return;
-  for (auto* renderer : piece.GetComponentsInChildren<engine::MeshRenderer>(true)) renderer->SetSharedMaterial(material);
+  if (auto* wardrobe = piece.GetComponent<ShopExtensionController>()) wardrobe->SetExtension(type, itemId);
 }
 
 GameObject* Stackable::Place(ItemType shopPageId, ItemId itemId) {

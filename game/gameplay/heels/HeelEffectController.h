@@ -41,7 +41,7 @@ struct Stackable {
   engine::GameObject* Place(ItemType shopPageId, ItemId itemId);
 };
 
-// Skins a heel piece (or any wardrobe heel model) with the given item's material.
+// Dresses a heel piece in the item through its wardrobe, the way the character is dressed.
 void SetHeelExtension(engine::GameObject& piece, ItemType type, ItemId itemId);
 
 // Draws the heel stack: a column of pieces under each shoe that grows, breaks off and re-skins with the stack,

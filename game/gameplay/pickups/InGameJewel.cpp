@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/economy/CollectableOfferManager.h"
+#include "game/shop/wardrobe/JewelExtension.h"
 
 namespace pruxa {
 
@@ -19,6 +20,11 @@ void InGameJewel::UpdateJewelReward() {
     }
   }
   DisableObject();
+}
+
+void InGameJewel::SetReward(ItemId item) {
+  ShowOnModels(item);
+  if (auto* look = GetComponentInChildren<JewelExtension>(true)) look->CheckItemId(item);
 }
 
 ItemId InGameJewel::Collect() {

@@ -11,7 +11,7 @@ class InGameJewel : public InGameOfferPickup {
   // Shows the due jewel on a normal level that carries the offer; otherwise switches the pickup off.
   void UpdateJewelReward();
   // Dresses the pickup's jewel model in the item.
-  void SetReward(ItemId item) { ShowOnModels(item); }
+  void SetReward(ItemId item);
 
  protected:
   // Re-reads the store's head, so a jewel unlocked since the map was built is never granted.

@@ -6,6 +6,7 @@
 #include "game/gameplay/runner/CharacterStateController.h"
 #include "game/gameplay/heels/HeelController.h"
 #include "game/gameplay/heels/HeelEffectController.h"
+#include "game/shop/wardrobe/ShopExtensionController.h"
 
 namespace pruxa {
 
@@ -90,9 +91,13 @@ void CharacterManager::UpdateExtension(const UserActiveGameState& state, bool up
 void CharacterManager::UpdateCharacterShopItems(const UserActiveGameState& state, bool updateInstant) {
   engine::GameObject* go = character_.Get();
   if (!go) return;
+  // Every entry in the snapshot's order goes through her wardrobe; heels also re-dress the stack under her.
+  auto* wardrobe = go->GetComponent<ShopExtensionController>();
   auto* heels = go->GetComponentInChildren<HeelEffectController>(true);
-  for (const ItemInfo& item : state.itemInfoList)
+  for (const ItemInfo& item : state.itemInfoList) {
+    if (wardrobe) wardrobe->SetExtension(item.itemType, item.itemId);
     if (item.itemType == ItemType::HEELS && heels) heels->SetExtensionId(ItemType::HEELS, item.itemId, updateInstant);
+  }
 }
 
 void CharacterManager::TriggerDance() {

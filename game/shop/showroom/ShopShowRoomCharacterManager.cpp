@@ -13,7 +13,7 @@
 #include "game/economy/InventoryUtility.h"
 #include "game/economy/ItemSerializable.h"
 #include "game/gameplay/pickups/InGameJewel.h"
-#include "game/shop/ShopExtension.h"
+#include "game/shop/wardrobe/ShopBoneExtension.h"
 #include "game/shop/showroom/CharacterAnimationStateHelper.h"
 #include "game/shop/showroom/ShopShowroomPetManager.h"
 
@@ -46,15 +46,24 @@ void Put(UserActiveGameState& state, ItemType type, ItemId id) {
 }
 }  // namespace
 
-void ShopShowRoomCharacterManager::Awake() { ClaimInstance(this, Instance); }
+void ShopShowRoomCharacterManager::Awake() {
+  if (!ClaimInstance(this, Instance)) return;
+  // While she is dressed, the accessory parts test the outfit she previews instead of the player's.
+  ShopBoneExtension::OutfitRequest = [] {
+    const ShopShowRoomCharacterManager* self = Instance.Get();
+    const UserActiveGameState* request = self ? self->GetUserActiveGameStateRequest() : nullptr;
+    return request ? std::optional<UserActiveGameState>(*request) : std::nullopt;
+  };
+}
+
+void ShopShowRoomCharacterManager::OnDestroy() {
+  if (Instance.Get() == this) ShopBoneExtension::OutfitRequest = nullptr;
+}
 
 void ShopShowRoomCharacterManager::Update() { _tempSec += engine::Time::DeltaTime(); }
 
 void ShopShowRoomCharacterManager::Dress(ItemType type, ItemId id) {
-  engine::GameObject* character = ShowRoomCharacter.Get();
-  if (!character) return;
-  for (ShopExtension* extension : character->GetComponentsInChildren<ShopExtension>(true))
-    if (extension->TypeId == type) extension->CheckItemId(id);
+  if (ShopExtensionController* wardrobe = ShowRoomShopExtensionController.Get()) wardrobe->SetExtension(type, id);
 }
 
 void ShopShowRoomCharacterManager::SetExtension(const UserActiveGameState& userActiveGameState, UseCase useCase,

@@ -8,6 +8,7 @@
 #include "game/economy/InventoryIds.h"
 #include "game/economy/UserActiveGameState.h"
 #include "game/shop/showroom/ShowRoomAnimationManager.h"
+#include "game/shop/wardrobe/ShopExtensionController.h"
 
 namespace pruxa {
 
@@ -24,10 +25,12 @@ class ShopShowRoomCharacterManager : public engine::Component {
 
   // Editor data: the showroom model (her wardrobe parts) and her poses.
   engine::Ref<engine::GameObject> ShowRoomCharacter;
+  engine::Ref<ShopExtensionController> ShowRoomShopExtensionController;
   engine::Ref<ShowRoomAnimationManager> AnimationController;
   float _delaySecBetweenAnims = 2;
 
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
 
   void SetExtension(const UserActiveGameState& userActiveGameState, UseCase useCase, ItemType itemType);

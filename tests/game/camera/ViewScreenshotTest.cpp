@@ -151,10 +151,10 @@ TEST(ViewScreenshot, BeforeTheFirstStartTheCameraWaitsAtTheFixedPoseWatchingHerO
   ASSERT_NE(f.camera, nullptr);
   const EnvironmentSet& set = *MapManager::Instance->CurrentEnvironmentSet();
 
-  // Her legs, skirt and hair are drawn, in colours of neither the sky nor the runway beside her.
+  // Her legs, dress and hair are drawn, in colours of neither the sky nor the runway beside her.
   const Vector3 feet = scene.Part("Model");
   const Color32 runway = f.AtWorld(feet + Vector3{-1.0f, 0, 0});
-  for (const char* part : {"Model/LegL", "Model/LegR", "Model/Skirt", "Model/Spine/Head/Hair"}) {
+  for (const char* part : {"Model/LegL", "Model/LegR", "Model/Spine/Body", "Model/Spine/HairRoot/HairHolder"}) {
     const Vector3 at = f.Screen(scene.Part(part));
     ASSERT_TRUE(at.z > 0 && at.x > 0 && at.x < kScreenWidth && at.y > 0 && at.y < kBelowTopBar) << part;
     const Color32 p = f.At(at);
@@ -201,13 +201,13 @@ TEST(ViewScreenshot, SixHeelsStandUnderBothShoesAndTheCameraStandsBackToKeepHerI
       << "the camera did not stand back";
   EXPECT_NEAR(tall.fieldOfView - flat.fieldOfView, 6 * offset->FovIncrease, 0.05f);
   // All of her stays in the picture: the head below the top bar, the lowest pieces above the bottom edge.
-  const Vector3 head = tall.Screen(scene.Part("Model/Spine/Head/Hair") + Vector3{0, 0.2f, 0});
+  const Vector3 head = tall.Screen(scene.Part("Model/Spine/HairRoot/HairHolder") + Vector3{0, 0.2f, 0});
   EXPECT_LT(head.y, kBelowTopBar) << "her head is under the top bar";
 
   for (const Stackable& column : pieces->StackableHeels) {
     ASSERT_EQ(column.Stack.size(), 6u);
     for (size_t i = 0; i < column.Stack.size(); ++i) {
-      engine::Transform* top = column.Stack[i]->transform()->Find("Top");
+      engine::Transform* top = column.Stack[i]->transform()->Find("Heel");
       ASSERT_NE(top, nullptr);
       const Color material = top->GetComponent<engine::MeshRenderer>()->SharedMaterial()->GetColor();
       const Vector3 at = tall.Screen(top->Position());

@@ -43,7 +43,7 @@ class SecondChanceContinue : public ::testing::Test {
     engine::GameObject* her = Her();
     if (!her) return false;
     engine::Transform* model = her->transform()->Find("Model");
-    const Vector3 head = model->Find("Spine/Head/Hair")->Position() + Vector3(0, 0.2f, 0);
+    const Vector3 head = model->Find("Spine/HairRoot/HairHolder")->Position() + Vector3(0, 0.2f, 0);
     return InView(model->Position()) && InView(head);
   }
   void TapToStart() {
@@ -112,7 +112,7 @@ TEST_F(SecondChanceContinue, SheRestartsAtTheGateInViewAndPlaysOn) {
     const engine::Color32 skyTop = shot.pixels[size_t(shot.h - 120) * shot.w + shot.w / 2];
     for (float ahead : {1.5f, 4.0f, 8.0f})
       EXPECT_GT(differ(pixel(waiting + Vector3(-1.2f, -0.5f, ahead)), skyTop), 24) << "runway " << ahead << " ahead";
-    for (const char* part : {"Model/Spine/Body", "Model/Spine/Head/Hair"})  // on top of the stack the gate gave
+    for (const char* part : {"Model/Spine/Body", "Model/Spine/HairRoot/HairHolder"})  // on top of the stack the gate gave
       EXPECT_GT(differ(pixel(Her()->transform()->Find(part)->Position()), pixel(waiting + Vector3(-1.2f, -0.5f, 0))),
                 24)
           << part << " stands out from the runway";

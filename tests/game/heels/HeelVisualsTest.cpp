@@ -51,14 +51,14 @@ struct HeelScene {
       shoe->transform()->SetLocalPosition({side * 0.1f, 0, 0});
       Stackable column;
       column.StackableParent = shoe->transform();
-      column.StackableTemplate = &HeelPieceTemplate();
+      column.StackableTemplate = &HeelPieceTemplate(side < 0 ? Direction::Left : Direction::Right);
       effect->StackableHeels.push_back(std::move(column));
     }
     hw.Step();
   }
   ~HeelScene() { GameManager::Instance = nullptr; }
 
-  static ItemId Skin(const engine::Ref<GameObject>& piece) { return piece->GetComponent<ShopExtension>()->ItemId; }
+  static ItemId Skin(const engine::Ref<GameObject>& piece) { return piece->GetComponentInChildren<ShopExtension>()->ItemId; }
   int Reskinned(const Stackable& column, ItemId item) const {
     int n = 0;
     for (const auto& piece : column.Stack) n += Skin(piece) == item;

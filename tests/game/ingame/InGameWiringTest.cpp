@@ -26,6 +26,8 @@
 #include "game/ui/popups/ResourceAnimationController.h"
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/ui/base/UiLocator.h"
+#include "game/shop/wardrobe/JewelExtension.h"
+#include "game/economy/CollectableOfferManager.h"
 #include "tests/game/ingame/InGameFixture.h"
 
 namespace pruxa::test {
@@ -112,17 +114,17 @@ TEST_F(InGameTest, TheGameScenePlacesEveryRunwayEffectOfferAndTheBurst) {
                 burst->GemTarget.Get() == bar->TotalGemResource->Resource.Get() &&
                 burst->TicketTarget.Get() == bar->TotalTicketResource->Resource.Get() && burst->CrownTarget;
        }},
-      {"collectable 12: the shoes pickup with a pair for every heel",
+      {"collectable 12: the shoes pickup, a shoe its heel slot dresses in the offered heel",
        [&] {
          auto* shoes = InMap<InGameReward>();
-         return shoes && shoes->ScaleParent && Models(*shoes, ItemType::HEELS) >= 30;
+         return shoes && shoes->ScaleParent && Models(*shoes, ItemType::HEELS) == 1;
        }},
-      {"collectable 13: the jewel pickup with a model for every jewel",
+      {"collectable 13: the jewel pickup, posed from the jewel offer records with its mirrored side",
        [&] {
          auto* jewel = InMap<InGameJewel>();
-         return jewel && jewel->ScaleParent && Models(*jewel, ItemType::NECKLACE) > 0 &&
-                Models(*jewel, ItemType::BRACELETS) > 0 && Models(*jewel, ItemType::HATS) > 0 &&
-                Models(*jewel, ItemType::BAGS) > 0;
+         auto* look = jewel ? jewel->GetComponentInChildren<JewelExtension>(true) : nullptr;
+         return jewel && jewel->ScaleParent && look && look->GetOtherSide() && CollectableOfferManager::Instance &&
+                CollectableOfferManager::Instance->JewelOfferMeshDataList.Get();
        }},
       {"collectables 10 and 11: the collectable pet and the pet gem",
        [&] { return InMap<InGameCollectablePet>() && InMap<PetGem>(); }},

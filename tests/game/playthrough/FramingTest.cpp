@@ -42,7 +42,7 @@ class Framings : public Playthrough {
     const engine::Camera* camera = SimpleCameraController::Instance->Camera();
     engine::Transform* model = Character()->transform()->Find("Model");
     const Vector3 feet = model->Position();
-    const Vector3 head = model->Find("Spine/Head/Hair")->Position() + Vector3(0, 0.2f, 0);
+    const Vector3 head = model->Find("Spine/HairRoot/HairHolder")->Position() + Vector3(0, 0.2f, 0);
     return {camera->WorldToScreenPoint(feet), camera->WorldToScreenPoint(head)};
   }
 };

@@ -21,6 +21,7 @@
 #include "game/shop/showroom/ShopShowRoomCharacterManager.h"
 #include "game/shop/showroom/ShopShowroomPetManager.h"
 #include "game/shop/showroom/ShowroomLocator.h"
+#include "game/shop/wardrobe/ShopExtensionController.h"
 #include "tests/game/shop/ShopFixture.h"
 
 namespace pruxa::test {
@@ -62,6 +63,8 @@ struct ShowroomScene {
       part->TypeId = slot;
       part->log = &dressed;
     }
+    // A controller made after the recorders gathers them with the wardrobe's own parts.
+    dresser->ShowRoomShopExtensionController = dresser->ShowRoomCharacter->AddComponent<ShopExtensionController>();
     hw.Step();
   }
   bool In(const char* state) const { return animator->GetCurrentStateInfo(0).IsName(state); }
