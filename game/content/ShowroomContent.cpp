@@ -125,7 +125,7 @@ GameObject* BuildShowroomCharacter(engine::Transform* parent) {
 }
 
 GameObject* Backdrop(GameObject& root, const char* name, const char* material, bool active) {
-  GameObject* go = AddPart(root, name, PrimitiveType::Cube, {0, 2, 3}, {12, 8, 0.2f}, material);
+  GameObject* go = AddPart(root, name, PrimitiveType::Cube, {0, 1, 3}, {12, 10, 0.2f}, material);
   go->SetActive(active);
   return go;
 }

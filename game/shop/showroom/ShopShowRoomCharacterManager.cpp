@@ -12,7 +12,10 @@
 #include "game/economy/InventoryManager.h"
 #include "game/economy/InventoryUtility.h"
 #include "game/economy/ItemSerializable.h"
+#include "game/economy/CollectableOfferManager.h"
 #include "game/gameplay/pickups/InGameJewel.h"
+#include "game/shop/wardrobe/JewelExtension.h"
+#include "game/shop/wardrobe/WardrobeRecords.h"
 #include "game/shop/wardrobe/ShopBoneExtension.h"
 #include "game/shop/showroom/CharacterAnimationStateHelper.h"
 #include "game/shop/showroom/ShopShowroomPetManager.h"
@@ -139,22 +142,38 @@ void ShopShowRoomCharacterManager::SetJewelExtension(ItemId itemId, UseCase useC
   InventoryManager* inventory = InventoryManager::Instance.Get();
   ItemSerializable* item = inventory ? inventory->GetItem(itemId) : nullptr;
   InGameJewel* pickup = engine::FindObjectOfType<InGameJewel>(true);
+  JewelExtension* jewel = engine::FindObjectOfType<JewelExtension>(true);
+  CollectableOfferManager* offers = CollectableOfferManager::Instance.Get();
+  const JewelOfferMeshDataList* records = offers ? offers->JewelOfferMeshDataList.Get() : nullptr;
+  const JewelOfferMeshData* record = records ? records->Find(itemId) : nullptr;
   engine::GameObject* character = ShowRoomCharacter.Get();
   // A bonus chain can show the jewel offer on a level without a jewel pickup.
-  if (!pickup || !item || !character) {
+  if (!pickup || !jewel || !item || !record || !character) {
     engine::Log::Warning(std::string(kTag) + "jewel view of " + engine::EnumName(itemId) +
-                         " skipped: no jewel pickup, item or showroom model");
+                         " skipped: no jewel pickup, jewel record or showroom model");
     return;
   }
   const UserActiveGameState state = inventory->GetUserActiveGameState();
-  engine::Transform* holder = pickup->transform();
+  engine::Transform* stand = pickup->transform();
   pickup->gameObject()->SetActive(true);
-  holder->SetParent(character->transform()->Parent(), false);
-  pickup->SetReward(itemId);
-  // Beside the model on the turntable, at her hand's height.
-  holder->SetLocalPosition({0.55f, 1.0f, 0.2f});
-  holder->SetEulerAngles({0, 0, 0});
-  holder->SetLocalScale({1, 1, 1});
+  stand->SetParent(character->transform()->Parent(), false);
+  stand->SetLocalPosition(record->showroomPosition);
+  stand->SetEulerAngles(record->showroomRotation);
+  stand->SetLocalScale(record->showroomScale);
+  engine::Transform* holder = jewel->transform();
+  if (record->isTwoSided) {
+    holder->SetLocalPosition(record->showroomPosition1);
+    holder->SetLocalEulerAngles(record->showroomRotation1);
+    if (engine::GameObject* other = jewel->GetOtherSide()) {
+      other->transform()->SetLocalPosition(record->showroomPosition2);
+      other->transform()->SetLocalEulerAngles(record->showroomRotation2);
+      other->transform()->SetLocalScale(record->showroomScale2);
+    }
+  } else {
+    holder->SetLocalPosition(engine::Vector3::Zero());
+    holder->SetLocalEulerAngles(engine::Vector3::Zero());
+  }
+  holder->SetLocalScale(engine::Vector3::One());
   SetExtension(state, useCase, item->GetItemType());
 }
 

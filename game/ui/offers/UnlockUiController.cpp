@@ -1,5 +1,6 @@
 #include "game/ui/offers/UnlockUiController.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/Enum.h"
@@ -20,6 +21,7 @@
 #include "game/services/AdUtility.h"
 #include "game/services/Audio.h"
 #include "game/shop/showroom/RenderCameraController.h"
+#include "game/shop/wardrobe/ShopExtensionMeshManager.h"
 #include "game/shop/showroom/ShopShowRoomCharacterManager.h"
 #include "game/shop/showroom/ShopShowroomManager.h"
 #include "game/shop/showroom/ShowRoomPlatform.h"
@@ -67,7 +69,9 @@ void UnlockUiController::Show(ItemId shopItemId, Action onLevelSuccess, bool isB
   RenderCameraController* camera = RenderCameraController::Instance.Get();
   const bool changeBodyCam = camera && camera->ChangeBodyCam();
   if (engine::Image* gradient = _backgroundGradient.Get()) gradient->gameObject()->SetActive(!changeBodyCam);
-  SetLoseItButtonText(false);
+  ShopExtensionMeshManager* meshes = ShopExtensionMeshManager::Instance.Get();
+  const std::shared_ptr<BodyMeshData> body = meshes ? meshes->GetBodyMeshData(shopItemId) : nullptr;
+  SetLoseItButtonText(body && body->IsMale);
   if (changeBodyCam) {
     camera->SetUnlockCam();
     MoveButton(ClaimButton, {0, 200});

@@ -6,7 +6,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/assets/Resources.h"
 #include "game/content/GameScene.h"
+#include "game/content/OfferPickupContent.h"
 #include "game/shop/showroom/RenderCameraController.h"
 #include "game/shop/showroom/ShopShowRoomCharacterManager.h"
 #include "game/shop/showroom/ShopShowroomManager.h"
@@ -85,6 +87,29 @@ TEST(OfferShowroomTest, EachOfferScreenOpensDressesPosesAndClosesTheShowroom) {
   EXPECT_TRUE(Active(stage->Character)) << "the jewel offer brings the model back";
   // The menu's level carries no jewel pickup: the jewel view is left out, and nothing breaks.
   hw.ExpectLog(engine::LogLevel::Warning, "jewel view of ShopItem_302 skipped");
+}
+
+// The level's jewel pickup stands on the showroom's turntable in its record's showroom pose, without the model.
+TEST(OfferShowroomTest, JewelOfferPutsTheLevelsJewelPickupOnTheStand) {
+  engine::test::HeadlessWorld hw;
+  BuildGameWorld(hw.world());
+  hw.Step();
+  engine::GameObject* pickup = engine::Instantiate(*engine::Resources::Load<engine::Template>(OfferPickupPaths::kInGameJewel));
+  pickup->SetActive(false);
+  hw.Step();
+  ShopShowroomManager* stage = ShopShowroomManager::Instance.Get();
+  UiLocator::GetUi<JewelOfferUIController>()->Show(ItemId::ShopItem_20, nullptr, false);
+  hw.Step();
+  EXPECT_FALSE(stage->Character->ActiveSelf());
+  EXPECT_TRUE(pickup->ActiveSelf());
+  EXPECT_EQ(pickup->transform()->Parent(), stage->Character->transform()->Parent());
+  EXPECT_EQ(pickup->transform()->LocalPosition(), Vector3(0, 1.2f, 0));
+  RenderCameraController* camera = RenderCameraController::Instance.Get();
+  EXPECT_EQ(camera->transform()->Position(), camera->Presets.CollectableItemJewelPosition);
+  UiLocator::GetUi<JewelOfferUIController>()->Hide();
+  hw.Step();
+  EXPECT_FALSE(pickup->ActiveSelf()) << "the pickup is switched off again";
+  EXPECT_TRUE(stage->Character->ActiveSelf());
 }
 
 }  // namespace

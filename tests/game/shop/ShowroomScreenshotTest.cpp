@@ -12,7 +12,11 @@
 #include "game/content/GameScene.h"
 #include "game/content/ShowroomContent.h"
 #include "game/shop/showroom/RenderCameraController.h"
+#include "game/shop/showroom/ShopShowRoomCharacterManager.h"
 #include "game/shop/showroom/ShopShowroomManager.h"
+#include "game/economy/InventoryManager.h"
+#include "game/ui/base/UiLocator.h"
+#include "game/ui/offers/UnlockUiController.h"
 #include "tests/engine/window/ScreenCapture.h"
 #include "tests/engine/window/Xvfb.h"
 
@@ -40,6 +44,9 @@ TEST_F(ShowroomScreenshot, BodyShoeAndItemViewsShowTheModel) {
   RenderCameraController* camera = RenderCameraController::Instance.Get();
   ASSERT_TRUE(stage && camera);
   stage->OpenShowRoomCamera(true);
+  // Dressed in the player's outfit, as the shop dresses her when it opens.
+  ShopShowRoomCharacterManager::Instance->SetExtension(InventoryManager::Instance->GetUserActiveGameState(),
+                                                       ShopShowRoomCharacterManager::UseCase::Shop, ItemType::SKIN);
 
   const struct {
     const char* name;
@@ -58,6 +65,14 @@ TEST_F(ShowroomScreenshot, BodyShoeAndItemViewsShowTheModel) {
     ASSERT_GT(shot.w, 0);
     EXPECT_GT(shot.Count(135, v.y0, 945, v.y1, Skin), 200) << "no model in the showroom frame";
   }
+  engine::Destroy(*screen);
+  stage->CloseShowRoomCamera();
+
+  // The unlock offer itself: the model in the offered skin inside its frame (x 135..945, y 500..1580).
+  UiLocator::GetUi<UnlockUiController>()->Show(static_cast<ItemId>(102), nullptr, false);
+  hw.StepSeconds(1.0f);
+  const engine::test::Capture unlock = engine::test::CaptureView(*window, hw.world(), "showroom-unlock");
+  EXPECT_GT(unlock.Count(135, 500, 945, 1580, Skin), 200) << "no model in the unlock screen's frame";
 }
 
 }  // namespace
