@@ -187,6 +187,7 @@ void RegisterWardrobeContent() {
   }
 
   // Every material the records name is in the wardrobe's palette, which the table builder writes with them.
+  MaterialPalette::Register(WardrobeJsonBuilder::kPalette, {});  // the palette's own data type, before it is read
   std::vector<std::string> paths;
   if (const MaterialPalette* palette = Resources::Load<MaterialPalette>(WardrobeJsonBuilder::kPalette))
     for (const PaletteColor& c : palette->Materials) paths.push_back(c.Path);

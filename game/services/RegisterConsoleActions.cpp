@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/services/AdUtility.h"
+#include "game/shop/wardrobe/ShopExtensionMeshManager.h"
 
 namespace pruxa {
 
@@ -31,6 +32,10 @@ void RegisterConsoleActions::Init() {
   }, this);
   DebugConsole::RegisterAction("Free Rewarded", [] {
     VurnPrefAdapter::SetInt(AdUtility::kFreeRewardedPref, (VurnPrefAdapter::GetInt(AdUtility::kFreeRewardedPref, 0) + 1) % 2);
+  }, this);
+  DebugConsole::RegisterAction("Clear Memory", [] {
+    ShopExtensionMeshManager* meshes = ShopExtensionMeshManager::Instance.Get();
+    if (MeshDataStore* store = meshes ? meshes->GetMeshDataStore() : nullptr) store->ReleaseAllMemory();
   }, this);
 }
 

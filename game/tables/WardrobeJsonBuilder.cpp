@@ -112,13 +112,13 @@ Json AccessoryPose(const Look& item, const Slot& slot, bool male) {
   Json p;
   if (item.type == "BAGS") {
     const bool round = item.shape == "round", clutch = item.shape == "clutch";
-    p = Pose(0.27f * w, clutch ? -0.02f : -0.14f, 0.03f, clutch ? 0.18f : 0.16f, round ? 0.16f : clutch ? 0.07f : 0.14f,
+    p = Pose(0.34f * w, clutch ? 0.0f : -0.1f, 0.03f, clutch ? 0.18f : 0.16f, round ? 0.16f : clutch ? 0.07f : 0.14f,
              round ? 0.16f : 0.07f);
   } else if (item.type == "NECKLACE") {
     p = Pose(0, 0.41f, 0.09f * w, 0.16f * w, item.shape == "pendant" ? 0.16f : 0.08f, 0.03f);
   } else if (item.type == "BRACELETS") {
     const float x = (slot.side == Left ? -0.22f : 0.22f) * w;
-    p = Pose(x, -0.04f, 0, 0.11f, item.shape == "cuff" ? 0.08f : 0.04f, 0.11f);
+    p = Pose(x, 0.06f, 0, 0.12f, item.shape == "cuff" ? 0.09f : 0.05f, 0.12f);
   } else {
     const bool wide = item.shape == "wide", top = item.shape == "top";
     p = Pose(0, top ? 0.86f : 0.79f, item.shape == "cap" ? 0.03f : 0, wide ? 0.42f : 0.27f, top ? 0.22f : 0.1f,

@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/RewardedDataStore.h"
+#include "game/shop/wardrobe/ShopExtensionMeshManager.h"
 #include "game/core/Transaction.h"
 #include "game/core/TransactionEventUtility.h"
 #include "game/economy/DSManager.h"
@@ -21,7 +22,6 @@
 #include "game/services/AdUtility.h"
 #include "game/services/Audio.h"
 #include "game/shop/showroom/RenderCameraController.h"
-#include "game/shop/wardrobe/ShopExtensionMeshManager.h"
 #include "game/shop/showroom/ShopShowRoomCharacterManager.h"
 #include "game/shop/showroom/ShopShowroomManager.h"
 #include "game/shop/showroom/ShowRoomPlatform.h"
@@ -69,6 +69,7 @@ void UnlockUiController::Show(ItemId shopItemId, Action onLevelSuccess, bool isB
   RenderCameraController* camera = RenderCameraController::Instance.Get();
   const bool changeBodyCam = camera && camera->ChangeBodyCam();
   if (engine::Image* gradient = _backgroundGradient.Get()) gradient->gameObject()->SetActive(!changeBodyCam);
+  // The lose-it button names the body offered: "LOSE HIM" for a male one.
   ShopExtensionMeshManager* meshes = ShopExtensionMeshManager::Instance.Get();
   const std::shared_ptr<BodyMeshData> body = meshes ? meshes->GetBodyMeshData(shopItemId) : nullptr;
   SetLoseItButtonText(body && body->IsMale);
