@@ -13,6 +13,7 @@
 #include "game/tables/InventoryJsonBuilder.h"
 #include "game/tables/ProgressionLevelsJsonBuilder.h"
 #include "game/tables/ShippedTables.h"
+#include "game/shop/screen/ShopRemoteReader.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ Rebuild the shipped documents from the sheets kept in the repository:
       tables/Inventory/Items.csv + Models.csv  -> assets/RemoteInventory/default_legacy.json
       tables/Progression/ProgressionLevels.csv + ProgressionItemLevels.csv
                                                -> assets/Progression/ProgressionLevels.json
+      the shop's built-in section table         -> assets/page_section_default_configs.json
       DIR is the repository root (default: the current folder). A document already equal to its sheets is
       left untouched; one that differs is rewritten, one value per line. With --check nothing is written; the
       command fails naming every shipped document that differs from its sheets.
@@ -40,6 +42,7 @@ Single conversions (OUT defaults to standard output):
                                                         progression JSON -> sheets
   list-inventory INVENTORY_DATA.json ITEMS.csv MODELS.csv
                                                         editor inventory -> item and model id lists
+  shop-sections [-o OUT.json]                           the shop's built-in section document
 
   --verbose  also print the notes (skipped optional cells, the built JSON)
   --help     this text
@@ -108,7 +111,9 @@ int Build(const std::vector<std::string>& args) {
   }
   const std::pair<std::function<Result(const std::string&)>, const char*> documents[] = {
       {ShippedTables::BuildInventory, ShippedTables::kInventoryJson},
-      {ShippedTables::BuildProgression, ShippedTables::kProgressionJson}};
+      {ShippedTables::BuildProgression, ShippedTables::kProgressionJson},
+      {[](const std::string&) { return Result(pruxa::ShopRemoteReader::CreateDefaultJson()); },
+       ShippedTables::kShopSectionsJson}};
   int status = 0;
   for (const auto& [build, path] : documents) {
     const Result json = build(root);
@@ -144,6 +149,11 @@ bool ReadAll(const std::vector<std::string>& files, std::vector<std::string>& te
 
 int Run(const std::string& command, std::vector<std::string> args) {
   if (command == "build") return Build(args);
+  if (command == "shop-sections") {
+    if (!args.empty() && !(args.size() == 2 && args[0] == "-o")) return Usage("shop-sections: expected [-o OUT.json]");
+    return Emit({{Result(pruxa::ShippedTables::Layout(pruxa::ShopRemoteReader::CreateDefaultJson())),
+                  args.empty() ? std::string() : args[1]}});
+  }
   std::string out;
   if ((command == "inventory" || command == "progression") && args.size() == 4 && args[2] == "-o") {
     out = args[3];

@@ -5,16 +5,16 @@
 
 namespace engine {
 
-// A whole texture (or the uvRect part of it) in its rect.
+// A whole texture (or the uvRect part of it) in its rect; a render texture shows what its camera drew.
 class RawImage : public Graphic {
   ENGINE_TYPE(RawImage)
-  Texture2D* texture() const { return texture_.Get(); }
-  void SetTexture(AssetHandle<Texture2D> t) { texture_ = std::move(t); }
+  Texture* texture() const { return texture_.Get(); }
+  void SetTexture(AssetHandle<Texture> t) { texture_ = std::move(t); }
   Rect UvRect() const { return uvRect_; }
   void SetUvRect(Rect r) { uvRect_ = r; }
 
  private:
-  AssetHandle<Texture2D> texture_;
+  AssetHandle<Texture> texture_;
   Rect uvRect_{0, 0, 1, 1};
 };
 

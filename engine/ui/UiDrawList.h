@@ -29,7 +29,7 @@ struct UiDrawItem {
   float fillAmount = 1;
   int fillOrigin = 0;
   bool fillClockwise = true;
-  const Texture2D* texture = nullptr;
+  const Texture* texture = nullptr;
   Rect uv{0, 0, 1, 1};
   const std::vector<TextRun>* runs = nullptr;  // Text: valid until the text changes
   TextAnchor alignment = TextAnchor::UpperLeft;

@@ -24,6 +24,7 @@
 #include "game/content/LevelContent.h"
 #include "game/content/ObstacleContent.h"
 #include "game/content/ParticleContent.h"
+#include "game/content/ShowroomContent.h"
 #include "game/content/UiContent.h"
 #include "game/core/EnvironmentSet.h"
 #include "game/core/ChestDataStore.h"
@@ -61,6 +62,7 @@
 #include "game/services/PlayerInfoManager.h"
 #include "game/services/SoundManager.h"
 #include "game/services/StoreReviewManager.h"
+#include "game/shop/screen/ShopManager.h"
 #include "game/content/WardrobeContent.h"
 
 namespace pruxa {
@@ -113,6 +115,7 @@ void BuildGameWorld(engine::World& world) {
   RegisterCharacterContent();
   RegisterParticleContent();
   RegisterUiContent();
+  RegisterShowroomContent();
   world.BeginBuild();
 
   BuildGameView();  // the camera rig with its presets, the light, the default ground, the city silhouette
@@ -135,6 +138,7 @@ void BuildGameWorld(engine::World& world) {
   Manager<BundleOfferManager>("BundleOfferManager", economy->transform());
   Manager<InGameRewardManager>("InGameRewardManager", economy->transform());
   Manager<CollectableOfferManager>("CollectableOfferManager", economy->transform());
+  Manager<ShopManager>("ShopManager", economy->transform());
 
   GameObject* modes = GameObject::Create("Modes");
   GameObject* cities = GameObject::Create("Cities");
@@ -160,6 +164,7 @@ void BuildGameWorld(engine::World& world) {
   Manager<PetOfferManager>("PetOfferManager");
   Manager<PetGemStateManager>("PetGemStateManager");
   Manager<ProgressionManager>("ProgressionManager");
+  BuildShowroom();  // away from the runway: the model the shop and the offers show
 
   GameObject* wallets = GameObject::Create("Wallets");
   Manager<TicketManager>("TicketManager", wallets->transform());

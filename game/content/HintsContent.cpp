@@ -9,6 +9,7 @@
 #include "game/content/IconSprites.h"
 #include "game/content/LegacyCameraContent.h"
 #include "game/content/ScreenParts.h"
+#include "game/content/ShowroomContent.h"
 #include "game/ui/popups/AdPopUpController.h"
 #include "game/ui/hints/BeamTutorialCanvasController.h"
 #include "game/ui/offers/FashionLeagueOfferUiController.h"
@@ -46,6 +47,7 @@ void BuildLeagueOffer(GameObject& root) {
   TextNode("Text", city->transform(), {0, 0}, {900, 130}, 96, Color::White(), "");
   screen->CityName = city->AddComponent<ShadowTextComponent>();
 
+  AddShowroomView(r, {0, -110}, {540, 720});
   screen->JoinButton = ButtonNode("JoinButton", r, {0, -560}, {680, 170}, kPink, "JOIN");
   screen->LoseButton = ButtonNode("LoseButton", r, {0, -760}, {420, 110}, kGrey, "LATER");
 }

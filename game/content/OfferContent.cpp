@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ScreenParts.h"
+#include "game/content/ShowroomContent.h"
 #include "game/ui/offers/CollectableOfferUiController.h"
 #include "game/ui/offers/JewelOfferUIController.h"
 
@@ -43,6 +44,7 @@ void BuildHeelOffer(GameObject& root) {
   GameObject* back = Node("Background", r, {0.5f, 0.5f}, {0, 150}, {1080, 760});
   screen->BackgroundImage = Fill(*back, Color{1, 1, 1, 0.15f});
   back->transform()->SetSiblingIndex(0);
+  AddShowroomView(r, {0, 150}, {560, 746});
 }
 
 void BuildJewelOffer(GameObject& root) {
@@ -55,6 +57,7 @@ void BuildJewelOffer(GameObject& root) {
   GameObject* frame = Node("Jewel", r, {0.5f, 0.5f}, {0, 150}, {600, 600});
   screen->Jewel = static_cast<engine::RectTransform*>(frame->transform());
   screen->SizeLimits = {600, 760};
+  AddShowroomView(r, {0, 150}, {560, 746});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ScreenParts.h"
+#include "game/content/ShowroomContent.h"
 #include "game/ui/offers/PetOfferUiController.h"
 
 namespace pruxa {
@@ -41,6 +42,7 @@ void BuildPetOffer(GameObject& root) {
   ads->SetActive(false);
   screen->AdRewarded = ads;
 
+  AddShowroomView(v, {0, 95}, {520, 693});
   screen->UnlockButton = ButtonNode("UnlockButton", v, {0, -560}, {680, 170}, kGreen, "WATCH AD");
   screen->LoseButton = ButtonNode("LoseButton", v, {0, -760}, {420, 110}, kGrey, "LOSE IT");
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/IconSprites.h"
 #include "game/content/ScreenParts.h"
+#include "game/content/ShowroomContent.h"
 #include "game/ui/levelend/ProgressBarManager.h"
 #include "game/ui/levelend/ProgressBarUiController.h"
 #include "game/ui/levelend/ProgressBarV2MaskAnimator.h"
@@ -41,6 +42,7 @@ void BuildUnlockOffer(GameObject& root) {
     Fill(*glow, kGlow);
     screen->Glows.emplace_back(glow->transform());
   }
+  AddShowroomView(r, {0, 80}, {810, 1080});
   TextNode("Title", r, {0, 760}, {1000, 140}, 96, Color::White(), "NEW ITEM!");
   screen->CharacterNames.emplace_back(TextNode("ItemName", r, {0, 620}, {1000, 120}, 72, kInk));
   engine::Text* lose = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 
 #include "engine/core/Component.h"
@@ -10,7 +11,8 @@
 
 namespace pruxa {
 
-// The rooms' scene singleton. Only the room shown so far: loading and upgrading come with the rooms.
+// The rooms' scene singleton. Only the room shown so far: loading and upgrading come with the rooms; the calls
+// the showroom makes are logged.
 class RoomManager : public engine::Component {
   ENGINE_TYPE(RoomManager)
  public:
@@ -25,6 +27,15 @@ class RoomManager : public engine::Component {
   }
 
   void Awake() override { ClaimInstance(this, Instance); }
+
+  void SetRoom(RoomId roomId, int roomLevel, bool isUpgrade, bool loadInstant);
+  void SetShopCamera(ItemType type);
+  void SetRoomFog(bool active);
+  void CloseRoom();
+  // The room's idle animations (the model's own, in her room).
+  void SetRoomAnimations(bool enabled);
+  // Runs `done` once the active room's template has loaded (at once when it has).
+  void WhenRoomLoaded(const std::function<void()>& done);
 };
 
 }  // namespace pruxa

@@ -18,6 +18,8 @@ class ShippedTables {
   static constexpr const char* kLevels = "tables/Progression/ProgressionLevels.csv";
   static constexpr const char* kItemLevels = "tables/Progression/ProgressionItemLevels.csv";
   static constexpr const char* kProgressionJson = "assets/Progression/ProgressionLevels.json";
+  // Built from the shop's own section table rather than a sheet.
+  static constexpr const char* kShopSectionsJson = "assets/page_section_default_configs.json";
   static constexpr const char* kLooks = "tables/Wardrobe/Looks.csv";
   // The per-item colour table the wardrobe's materials take their colours from (optional).
   static constexpr const char* kItemColors = "assets/Sprites/ItemColors.json";

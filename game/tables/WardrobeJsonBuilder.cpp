@@ -22,6 +22,7 @@ enum SideNo { Right = 1, Left = 2, Middle = 4 };
 enum DsNo { Halloween = 4 };
 
 constexpr const char* kAnimator = "Animators/Character";
+constexpr const char* kShowroomAnimator = "Animators/ShowroomCharacter";  // its poses, triggered by the showroom
 constexpr int kEmptyHair = 4000;
 
 struct Look {
@@ -322,7 +323,7 @@ Result<std::vector<WardrobeJsonBuilder::Document>> WardrobeJsonBuilder::Build(st
     doc["SkinMaterials"] = Json::array({Material(skin), Material(skin)});
     doc["HandOpening"] = look->male ? 0.2 : 0.6;
     doc["InGameAnimator"] = kAnimator;
-    doc["ShowRoomAnimator"] = kAnimator;
+    doc["ShowRoomAnimator"] = kShowroomAnimator;
     Json acc = Json::array();
     for (const Look* item : accessories) {
       Json positions = Json::array();

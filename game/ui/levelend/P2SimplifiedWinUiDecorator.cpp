@@ -7,7 +7,7 @@
 #include "game/core/ProgressionManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ModelSerializable.h"
-#include "game/shop/ShowroomLocator.h"
+#include "game/shop/showroom/ShowroomLocator.h"
 #include "game/ui/levelend/ProgressBarUiController.h"
 #include "game/ui/base/UiLocator.h"
 
@@ -44,12 +44,12 @@ void P2SimplifiedWinUiDecorator::OnHide() {
 }
 
 void P2SimplifiedWinUiDecorator::OnShowroomEnter() {
-  if (IShowroomService* showroom = ShowroomLocator::GetShowroom()) showroom->OnEnter();
+  ShowroomLocator::GetShowroom().OnEnter();
   SetRoom();
 }
 
 void P2SimplifiedWinUiDecorator::OnShowroomExit() {
-  if (IShowroomService* showroom = ShowroomLocator::GetShowroom()) showroom->OnExit();
+  ShowroomLocator::GetShowroom().OnExit();
 }
 
 void P2SimplifiedWinUiDecorator::SetRoom() {

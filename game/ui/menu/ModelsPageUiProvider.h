@@ -3,6 +3,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/InventoryIds.h"
+#include "game/shop/screen/ShopManager.h"
 #include "game/ui/base/UiController.h"
 
 namespace pruxa {
@@ -12,11 +13,15 @@ namespace pruxa {
 class ModelsPageUiProvider : public UiController {
   ENGINE_TYPE(ModelsPageUiProvider)
  public:
-  void ShowStandard() { UiController::Show(); }
+  void ShowStandard() {
+    OpenShop();
+    UiController::Show();
+  }
   // Opens at `section`; `onClose` runs once when the page is hidden.
   void ShowWithLand(Action onClose, ItemType section, bool /*isLanding*/) {
     onClose_ = std::move(onClose);
     landedSection = section;
+    OpenShop();
     UiController::Show();
   }
   void Hide() override {
@@ -26,6 +31,9 @@ class ModelsPageUiProvider : public UiController {
   ItemType landedSection = ItemType::SKIN;
 
  private:
+  static void OpenShop() {
+    if (ShopManager* shop = ShopManager::Instance.Get()) shop->OpenSections();
+  }
   Action onClose_;
 };
 

@@ -8,6 +8,10 @@
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/ui/base/UiLocator.h"
 
+#include "game/shop/showroom/RenderCameraController.h"
+#include "game/shop/showroom/ShopShowRoomCharacterManager.h"
+#include "game/shop/showroom/ShopShowroomManager.h"
+#include "game/shop/showroom/ShowRoomPlatform.h"
 namespace pruxa {
 
 void CollectableOfferUiController::Show(ItemId shopItemId, Action onHide, bool isBonusLevel) {
@@ -17,6 +21,13 @@ void CollectableOfferUiController::Show(ItemId shopItemId, Action onHide, bool i
   if (engine::Text* label = UnlockButtonText.Get()) LocalizationHelper::SetTerm(*label, "UNLOCK PERMANENTLY");
   if (!DSManager::GetInstance().IsActive()) HandleColor();
   AnimateGlow();
+  if (ShopShowroomManager* stage = ShopShowroomManager::Instance.Get()) {
+    stage->ActivateBackground(true);
+    stage->ActivateCharacter(true);
+    stage->OpenShowRoomCamera(true);
+  }
+  if (ShopShowRoomCharacterManager* dresser = ShopShowRoomCharacterManager::Instance.Get())
+    dresser->SetExtensionWithShopId(shopItemId, ShopShowRoomCharacterManager::UseCase::CollectableOfferUi);
   Reveal(shopItemId);
 }
 
@@ -41,8 +52,19 @@ void CollectableOfferUiController::OnLose() {
 }
 
 void CollectableOfferUiController::Hide() {
+  ShopShowroomManager* stage = ShopShowroomManager::Instance.Get();
+  CollectableOfferManager* jewels = CollectableOfferManager::Instance.Get();
+  // The jewel offer that follows shows the jewel alone.
+  if (stage && jewels && jewels->shouldOfferJewel) stage->ActivateCharacter(false);
   KillGlow();
+  if (stage) {
+    stage->CloseShowRoomCamera();
+    stage->ActivateBackground(false);
+  }
+  ShowRoomPlatform* platform = ShowRoomPlatform::Instance.Get();
+  if (platform) platform->StopRotation();
   if (TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>()) bar->Show();
+  if (platform) platform->SetRotation(0);
   UiController::Hide();
 }
 

@@ -13,6 +13,11 @@
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/ui/base/UiLocator.h"
 
+#include "game/shop/showroom/RenderCameraController.h"
+#include "game/shop/showroom/ShopShowRoomCharacterManager.h"
+#include "game/shop/showroom/ShopShowroomManager.h"
+#include "game/shop/showroom/ShowRoomPlatform.h"
+#include "game/economy/InventoryManager.h"
 namespace pruxa {
 
 using screen_calls::LevelPlusOne;
@@ -37,6 +42,16 @@ void FashionLeagueOfferUiController::Show(const FashionLeagueData& fashionData, 
   _onComplete = std::move(onComplete);
   HideButtons();
   if (engine::Image* photo = Photo.Get()) photo->SetSprite(fashionData.Photo);
+  if (ShopShowroomManager* stage = ShopShowroomManager::Instance.Get()) stage->OpenShowRoomCamera(true);
+  if (RenderCameraController* camera = RenderCameraController::Instance.Get()) camera->SetFashionWeek();
+  if (ShopShowroomManager* stage = ShopShowroomManager::Instance.Get()) {
+    stage->ActivateFashionWeekBackground(true);
+    stage->SetDirectSalesItem(DSType::None);
+  }
+  InventoryManager* inventory = InventoryManager::Instance.Get();
+  if (ShopShowRoomCharacterManager* dresser = ShopShowRoomCharacterManager::Instance.Get(); dresser && inventory)
+    dresser->SetExtension(inventory->GetUserActiveGameState(), ShopShowRoomCharacterManager::UseCase::FashionLeagueOffer,
+                          ItemType::SKIN);
   if (ShadowTextComponent* city = CityName.Get()) city->SetText(CityText(fashionData.RemoteData.name), true);
   Audio::Play(AudioType::RewardedLoop);
   Audio::Play(AudioType::Rewarded);
@@ -76,6 +91,10 @@ void FashionLeagueOfferUiController::Hide() {
   Audio::Stop(AudioType::RewardedLoop);
   Audio::Play(AudioType::Button);
   if (TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>()) bar->Show();
+  if (ShopShowroomManager* stage = ShopShowroomManager::Instance.Get()) {
+    stage->CloseShowRoomCamera();
+    stage->ActivateFashionWeekBackground(false);
+  }
   UiController::Hide();
 }
 

@@ -15,6 +15,10 @@
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/ui/base/UiLocator.h"
 
+#include "game/shop/showroom/RenderCameraController.h"
+#include "game/shop/showroom/ShopShowRoomCharacterManager.h"
+#include "game/shop/showroom/ShopShowroomManager.h"
+#include "game/shop/showroom/ShowRoomPlatform.h"
 namespace pruxa {
 
 void JewelOfferUIController::Awake() {
@@ -39,11 +43,24 @@ void JewelOfferUIController::SetJewelHeight() {
 
 void JewelOfferUIController::Show(ItemId shopItemId, Action onHide, bool isBonusOffer) {
   _isBonusOffer = isBonusOffer;
+  ShowRoomPlatform* platform = ShowRoomPlatform::Instance.Get();
+  if (platform) platform->SetDirectSalesJewelOffer(isBonusOffer);
   AnimateGlow();
   if (TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>()) bar->Hide();
   _onHide = std::move(onHide);
   if (engine::Text* label = UnlockButtonText.Get()) LocalizationHelper::SetTerm(*label, "UNLOCK PERMANENTLY");
   if (!DSManager::GetInstance().IsActive()) HandleColor();
+  if (ShopShowroomManager* stage = ShopShowroomManager::Instance.Get()) {
+    stage->ActivateBackground(false);
+    stage->ActivateCharacter(false);
+    stage->OpenShowRoomCamera(true);
+  }
+  if (ShopShowRoomCharacterManager* dresser = ShopShowRoomCharacterManager::Instance.Get()) {
+    if (isBonusOffer)
+      dresser->SetBonusJewelState();
+    else
+      dresser->SetJewelExtension(shopItemId, ShopShowRoomCharacterManager::UseCase::CollectableJewelOfferUi);
+  }
   Reveal(shopItemId);
 }
 
@@ -62,8 +79,18 @@ void JewelOfferUIController::OnLose() {
 }
 
 void JewelOfferUIController::Hide() {
+  ShopShowroomManager* stage = ShopShowroomManager::Instance.Get();
+  if (stage) {
+    stage->ActivateCharacter(true);
+    stage->CloseShowRoomCamera();
+    stage->ActivateBackground(false);
+  }
+  ShowRoomPlatform* platform = ShowRoomPlatform::Instance.Get();
+  if (platform) platform->StopRotation();
   if (TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>()) bar->Show();
+  if (platform) platform->SetRotation(0);
   KillGlow();
+  if (_isBonusOffer && platform) platform->SetDirectSalesJewelOffer(false);
   if (!_isBonusOffer)
     if (InGameJewel* pickup = engine::FindObjectOfType<InGameJewel>(true)) pickup->gameObject()->SetActive(false);
   UiController::Hide();

@@ -17,6 +17,10 @@
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/ui/base/UiLocator.h"
 
+#include "game/shop/showroom/RenderCameraController.h"
+#include "game/shop/showroom/ShopShowRoomCharacterManager.h"
+#include "game/shop/showroom/ShopShowroomManager.h"
+#include "game/shop/showroom/ShowRoomPlatform.h"
 namespace pruxa {
 
 namespace {
@@ -40,11 +44,19 @@ void PetOfferUiController::Show(ItemId shopItemId, Action onHide) {
   InventoryManager* inventory = InventoryManager::Instance.Get();
   ItemSerializable* pet = inventory ? inventory->GetItem(shopItemId) : nullptr;
   if (!pet) return;
+  ShopShowroomManager* stage = ShopShowroomManager::Instance.Get();
+  if (stage) stage->ActivateCharacter(true);
   SetDefaultView(*pet);
   UiLocator::HideUi<TopBarUiController>();
   _onHide = std::move(onHide);
   if (engine::Image* band = TopBackgroundImage.Get())
     if (MapManager* map = MapManager::Instance.Get()) band->SetColor(map->GetCurrentColor());
+  if (stage) {
+    stage->ActivateBackground(true);
+    stage->OpenShowRoomCamera(true);
+  }
+  if (ShopShowRoomCharacterManager* dresser = ShopShowRoomCharacterManager::Instance.Get())
+    dresser->SetExtensionWithShopId(shopItemId, ShopShowRoomCharacterManager::UseCase::PetOfferUi);
   SetButtonInteractable(true);
   HideButtons();
   UiController::Show([this] { StartRoutine(ShowButtons()); });
@@ -130,6 +142,11 @@ void PetOfferUiController::OnLose(ItemSerializable* pet) {
 }
 
 void PetOfferUiController::Hide() {
+  if (ShopShowroomManager* stage = ShopShowroomManager::Instance.Get()) {
+    stage->CloseShowRoomCamera();
+    stage->ActivateBackground(false);
+  }
+  if (ShowRoomPlatform* platform = ShowRoomPlatform::Instance.Get()) platform->StopRotation();
   if (TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>()) bar->Show();
   UiController::Hide();
 }

@@ -1,10 +1,12 @@
 #include "game/ui/offers/UnlockUiController.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/EventUtility.h"
 #include "game/core/GameManager.h"
 #include "game/core/RemoteConfigUtility.h"
@@ -19,6 +21,10 @@
 #include "game/services/Ads.h"
 #include "game/services/AdUtility.h"
 #include "game/services/Audio.h"
+#include "game/shop/showroom/RenderCameraController.h"
+#include "game/shop/showroom/ShopShowRoomCharacterManager.h"
+#include "game/shop/showroom/ShopShowroomManager.h"
+#include "game/shop/showroom/ShowRoomPlatform.h"
 #include "game/ui/menu/IAPShopUiController.h"
 #include "game/ui/menu/IntroManager.h"
 #include "game/ui/base/LocalizationHelper.h"
@@ -60,11 +66,25 @@ void UnlockUiController::Show(ItemId shopItemId, Action onLevelSuccess, bool isB
   if (isBonusOffer) _bonusItemId = shopItemId;
   _offeredItemId = shopItemId;
   _onComplete = std::move(onLevelSuccess);
-  if (engine::Image* gradient = _backgroundGradient.Get()) gradient->gameObject()->SetActive(true);
+  RenderCameraController* camera = RenderCameraController::Instance.Get();
+  const bool changeBodyCam = camera && camera->ChangeBodyCam();
+  if (engine::Image* gradient = _backgroundGradient.Get()) gradient->gameObject()->SetActive(!changeBodyCam);
   // The lose-it button names the body offered: "LOSE HIM" for a male one.
   ShopExtensionMeshManager* meshes = ShopExtensionMeshManager::Instance.Get();
   const std::shared_ptr<BodyMeshData> body = meshes ? meshes->GetBodyMeshData(shopItemId) : nullptr;
   SetLoseItButtonText(body && body->IsMale);
+  if (changeBodyCam) {
+    camera->SetUnlockCam();
+    MoveButton(ClaimButton, {0, 200});
+    MoveButton(LoseButton, {0, 70});
+  }
+  if (ShopShowroomManager* stage = ShopShowroomManager::Instance.Get()) {
+    stage->OpenShowRoomCamera(true);
+    // She stands without her platform in this offer.
+    if (engine::GameObject* platform = stage->CylinderPlatform.Get()) platform->SetActive(false);
+  }
+  if (ShopShowRoomCharacterManager* dresser = ShopShowRoomCharacterManager::Instance.Get())
+    dresser->SetExtensionWithShopId(shopItemId, ShopShowRoomCharacterManager::UseCase::UnlockUi);
   AnimateGlow();
   SetCharacterName(shopItemId);
   SetButtonInteractable(true);
@@ -81,6 +101,11 @@ engine::Routine UnlockUiController::ShowButtons() {
   if (engine::Button* claim = ClaimButton.Get()) claim->gameObject()->SetActive(true);
   co_await engine::Wait::Seconds(_loseItDelay);
   if (engine::Button* lose = LoseButton.Get()) lose->gameObject()->SetActive(true);
+}
+
+void UnlockUiController::MoveButton(const engine::Ref<engine::Button>& button, engine::Vector2 position) {
+  if (engine::Button* b = button.Get())
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(b->transform())) rect->SetAnchoredPosition(position);
 }
 
 void UnlockUiController::HideButtons() {
@@ -216,6 +241,11 @@ void UnlockUiController::Hide() {
   for (const engine::Ref<engine::Transform>& glow : Glows)
     if (glow) engine::Tweens::Kill(*glow);
   if (_backgroundMovable) engine::Tweens::Kill(*_backgroundMovable);
+  if (ShowRoomPlatform* platform = ShowRoomPlatform::Instance.Get()) platform->StopRotation();
+  if (ShopShowroomManager* stage = ShopShowroomManager::Instance.Get()) {
+    stage->CloseShowRoomCamera();
+    if (engine::GameObject* platform = stage->CylinderPlatform.Get()) platform->SetActive(true);
+  }
   UiLocator::HideUi<TopBarUiController>();
   UiController::Hide();
 }

@@ -46,6 +46,7 @@ class UnlockUiController : public UiController {
  private:
   engine::Routine ShowButtons();
   void HideButtons();
+  static void MoveButton(const engine::Ref<engine::Button>& button, engine::Vector2 position);
   void SetButtonInteractable(bool state);
   void SetLoseItButtonText(bool isMale);
   void AnimateGlow();

@@ -16,7 +16,7 @@
 #include "game/services/ClapSoundManager.h"
 #include "game/services/SettingsManager.h"
 #include "game/services/TapticVurn.h"
-#include "game/shop/ShowroomLocator.h"
+#include "game/shop/showroom/ShowroomLocator.h"
 #include "game/ui/levelend/ProgressBarManager.h"
 #include "game/ui/popups/RateManager.h"
 #include "game/ui/menu/VersionStamp.h"
@@ -24,11 +24,6 @@
 
 namespace pruxa::test {
 namespace {
-
-struct NoShowroom : IShowroomService {
-  void OnEnter() override {}
-  void OnExit() override {}
-};
 
 // A static that outlives a scene: how a run leaves it set, and whether it reads as at program start.
 struct StaticCase {
@@ -39,7 +34,6 @@ struct StaticCase {
 
 TEST(StaticsReset, ResetAllPutsEveryGameStaticBackToItsStartValue) {
   engine::test::HeadlessWorld hw;
-  static NoShowroom showroom;
   const StaticCase cases[] = {
       {"ProgressBarManager::CurrentPart", [] { ProgressBarManager::CurrentPart = 3; },
        [] { return ProgressBarManager::CurrentPart == 0; }},
@@ -48,8 +42,8 @@ TEST(StaticsReset, ResetAllPutsEveryGameStaticBackToItsStartValue) {
       {"PipeSparkController sound", [] {
          engine::GameObject::Create("Rail")->AddComponent<PipeSparkController>()->OnCollisionStay(engine::Collision{});
        }, [] { return !PipeSparkController::SoundStarted(); }},
-      {"ShowroomLocator", [] { ShowroomLocator::SetShowroom(&showroom); },
-       [] { return ShowroomLocator::GetShowroom() == nullptr; }},
+      {"ShowroomLocator", [] { engine::GameObject::Create("Locator")->AddComponent<ShowroomLocator>(); },
+       [] { return ShowroomLocator::Locator() == nullptr; }},
       {"RateManager::Rate", [] { RateManager::Rate = 5; }, [] { return RateManager::Rate == 0; }},
       {"VersionStamp", [] { VersionStamp::CURRENT_VERSION = "9.9"; VersionStamp::PREVIOUS_VERSION = "9.8"; },
        [] { return VersionStamp::CURRENT_VERSION.empty() && VersionStamp::PREVIOUS_VERSION.empty(); }},

@@ -9,14 +9,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/RemoteConfig.h"
 #include "game/core/RemoteConfigUtility.h"
-#include "game/shop/ShowroomLocator.h"
+#include "game/shop/showroom/NullShowroom.h"
+#include "game/shop/showroom/ShowroomLocator.h"
 #include "game/ui/levelend/P2SimplifiedWinUiDecorator.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {
 namespace {
 
-struct CountingShowroom : IShowroomService {
+struct CountingShowroom : NullShowroom {
   int enters = 0, exits = 0;
   void OnEnter() override { ++enters; }
   void OnExit() override { ++exits; }
@@ -25,13 +26,14 @@ struct CountingShowroom : IShowroomService {
 class SimplifiedWinTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ShowroomLocator::SetShowroom(&showroom);
+    auto counting = std::make_unique<CountingShowroom>();
+    showroom = counting.get();
+    engine::GameObject::Create("ShowroomLocator")->AddComponent<ShowroomLocator>()->Provide(std::move(counting));
     group = engine::GameObject::Create("Win")->AddComponent<engine::CanvasGroup>();
     production = engine::GameObject::Create("Production");
     alternative = engine::GameObject::Create("Alternative");
   }
   void TearDown() override {
-    ShowroomLocator::SetShowroom(nullptr);
     RemoteConfig::GetInstance().Clear();
   }
 
@@ -46,7 +48,7 @@ class SimplifiedWinTest : public ::testing::Test {
   }
 
   engine::test::HeadlessWorld hw;
-  CountingShowroom showroom;
+  CountingShowroom* showroom = nullptr;  // owned by the locator
   P2SimplifiedWinUiDecorator decorator;
   engine::CanvasGroup* group = nullptr;
   engine::GameObject* production = nullptr;
@@ -70,8 +72,8 @@ TEST_F(SimplifiedWinTest, StandardLayoutCompletesAtOnceWhenOffOrForTheMagazine) 
     EXPECT_EQ(group->Alpha(), 1.0f);
     decorator.OnHide();
   }
-  EXPECT_EQ(showroom.enters, 0);
-  EXPECT_EQ(showroom.exits, 0) << "the magazine cover never leaves the showroom";
+  EXPECT_EQ(showroom->enters, 0);
+  EXPECT_EQ(showroom->exits, 0) << "the magazine cover never leaves the showroom";
 }
 
 TEST_F(SimplifiedWinTest, SimplifiedLayoutStaysHiddenThroughTheStagingThenFadesIn) {
@@ -79,7 +81,7 @@ TEST_F(SimplifiedWinTest, SimplifiedLayoutStaysHiddenThroughTheStagingThenFadesI
   Open(false);
   EXPECT_TRUE(alternative->ActiveSelf());
   EXPECT_FALSE(production->ActiveSelf());
-  EXPECT_EQ(showroom.enters, 1);
+  EXPECT_EQ(showroom->enters, 1);
   hw.StepSeconds(1.7f);
   EXPECT_EQ(completed, 0);
   EXPECT_EQ(group->Alpha(), 0.0f);
@@ -88,7 +90,7 @@ TEST_F(SimplifiedWinTest, SimplifiedLayoutStaysHiddenThroughTheStagingThenFadesI
   hw.StepSeconds(0.6f);
   EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
   decorator.OnHide();
-  EXPECT_EQ(showroom.exits, 1);
+  EXPECT_EQ(showroom->exits, 1);
 }
 
 TEST_F(SimplifiedWinTest, TheGameTimePartOfTheStagingWaitsWhileTheGameIsPaused) {
@@ -107,13 +109,13 @@ TEST_F(SimplifiedWinTest, HideReadsTheSwitchAgain) {
   Open(false);
   Switch(false);
   decorator.OnHide();
-  EXPECT_EQ(showroom.exits, 0);
+  EXPECT_EQ(showroom->exits, 0);
 
   Switch(false);
   Open(false);
   Switch(true);
   decorator.OnHide();
-  EXPECT_EQ(showroom.exits, 1);
+  EXPECT_EQ(showroom->exits, 1);
 }
 
 TEST_F(SimplifiedWinTest, StagingEndingAfterTheDecoratorIsGoneDoesNothing) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/shop/screen/ShopRemoteReader.h"
 #include "game/tables/ShippedTables.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -22,7 +23,9 @@ TEST(ShippedTablesTest, CommittedSheetsBuildTheShippedDocuments) {
     engine::Result<std::string> (*build)(const std::string&);
     const char* shipped;
   } documents[] = {{ShippedTables::BuildInventory, ShippedTables::kInventoryJson},
-                   {ShippedTables::BuildProgression, ShippedTables::kProgressionJson}};
+                   {ShippedTables::BuildProgression, ShippedTables::kProgressionJson},
+                   {[](const std::string&) { return engine::Result<std::string>(ShopRemoteReader::CreateDefaultJson()); },
+                    ShippedTables::kShopSectionsJson}};
   for (const auto& d : documents) {
     auto built = d.build(Root());
     ASSERT_TRUE(built) << built.error().message;
