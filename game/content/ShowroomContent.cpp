@@ -168,6 +168,7 @@ void BuildShowroom() {
   Backdrop(*root, "Backdrop", kMaterials[1], true);
   stage->CollectableBackground = Backdrop(*root, "CollectableBackground", kMaterials[2], false);
   stage->FashionWeekBackground = Backdrop(*root, "FashionWeekBackground", kMaterials[3], false);
+  stage->BonusLevelBackground = Backdrop(*root, "BonusLevelBackground", kMaterials[3], false);
 
   auto* dresser = root->AddComponent<ShopShowRoomCharacterManager>();
   dresser->ShowRoomCharacter = character;

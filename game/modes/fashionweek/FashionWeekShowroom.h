@@ -6,10 +6,11 @@ namespace pruxa {
 enum class FashionWeekStage { Offer, BonusOffer, MagazineCover };
 
 // The fashion-week screens' way into the showroom: the player's model, dressed, on the stage the screen asks
-// for. Without a showroom in the scene the screens show their own frames only.
+// for; the campaign's own city dresses her in the campaign's look. Without a showroom the screens show their own
+// frames only.
 struct FashionWeekShowroom {
-  static void Enter(FashionWeekStage stage);
-  static void Exit();
+  static void Enter(FashionWeekStage stage, bool campaignCity = false);
+  static void Exit(bool campaignCity);
 };
 
 }  // namespace pruxa

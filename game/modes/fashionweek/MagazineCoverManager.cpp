@@ -32,7 +32,8 @@ void MagazineCoverManager::OnPicture(engine::Sprite* backgroundSprite, const std
       image->SetPreserveAspect(true);
     }
   if (TakePictureCanvasGroup) TakePictureCanvasGroup->SetAlpha(1);
-  FashionWeekShowroom::Enter(FashionWeekStage::MagazineCover);
+  FashionWeekShowroom::Enter(FashionWeekStage::MagazineCover,
+                            DSFashionWeekController::IsDirectSalesBonusLevel(cityName));
   if (engine::RectTransform* take = PictureTakeParent.Get()) {
     takeScale_ = take->LocalScale();
     takeSize_ = take->SizeDelta();

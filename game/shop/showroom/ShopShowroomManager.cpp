@@ -42,6 +42,11 @@ void ShopShowroomManager::ActivateFashionWeekBackground(bool state) {
   Show(FashionWeekBackground, state);
 }
 
+void ShopShowroomManager::ActivateBonusLevelBackground(bool state) {
+  Say(std::string("ActivateBonusLevelBackground ") + (state ? "true" : "false"));
+  Show(BonusLevelBackground, state);
+}
+
 void ShopShowroomManager::ActivateCharacter(bool state) {
   Say(std::string("ActivateCharacter ") + (state ? "true" : "false"));
   Show(Character, state);

@@ -24,6 +24,7 @@ class ShopShowroomManager : public engine::Component {
   engine::Ref<engine::GameObject> Character;
   engine::Ref<engine::GameObject> CollectableBackground;
   engine::Ref<engine::GameObject> FashionWeekBackground;
+  engine::Ref<engine::GameObject> BonusLevelBackground;
 
   void Awake() override;
   void Start() override;
@@ -31,6 +32,7 @@ class ShopShowroomManager : public engine::Component {
   void CloseShowRoomCamera();
   void ActivateBackground(bool state);
   void ActivateFashionWeekBackground(bool state);
+  void ActivateBonusLevelBackground(bool state);
   void ActivateCharacter(bool state);
   void SetDirectSalesItem(DSType dsType);
   void SetRoomItemSelection();

@@ -130,7 +130,7 @@ void FashionWeekOfferUiController::Hide() {
     if (RawImage) RawImage->SetAnchoredPosition({RawImage->AnchoredPosition().x, 1016});
   }
   UiLocator::HideUi<TopBarUiController>([](TopBarUiController& bar) { bar.Show(); });
-  FashionWeekShowroom::Exit();
+  FashionWeekShowroom::Exit(_isDirectSales);
   UiController::Hide();
 }
 

@@ -23,6 +23,7 @@
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/FashionWeekManager.h"
 #include "game/modes/fashionweek/MagazineCoverManager.h"
+#include "game/shop/showroom/ShopShowroomManager.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/levelend/FashionWeekFailUiController.h"
 #include "game/ui/levelend/ProgressBarManager.h"
@@ -153,6 +154,9 @@ TEST_F(FashionWeek, TheOfferWaitsForAFinishedVideoAndTheLoseButtonComesLater) {
   hw.StepSeconds(1);
   EXPECT_TRUE(offer.AcceptButton->gameObject()->ActiveInHierarchy());
   EXPECT_FALSE(offer.LoseButton->gameObject()->ActiveInHierarchy());
+  ShopShowroomManager& stage = *ShopShowroomManager::Instance.Get();
+  EXPECT_TRUE(stage.ShowRoomCamera->ActiveSelf()) << "the offer films her in the showroom";
+  EXPECT_TRUE(stage.BonusLevelBackground->ActiveSelf());
   hw.StepSeconds(2);
   EXPECT_TRUE(offer.LoseButton->gameObject()->ActiveInHierarchy()) << "2 s after the show";
   ads.NextRewarded(AdOutcome::Skipped);
@@ -167,6 +171,8 @@ TEST_F(FashionWeek, TheOfferWaitsForAFinishedVideoAndTheLoseButtonComesLater) {
   EXPECT_EQ(accepted, 1);
   EXPECT_EQ(rejected, 0);
   EXPECT_FALSE(offer.IsShown());
+  EXPECT_FALSE(stage.ShowRoomCamera->ActiveSelf()) << "closed with the offer";
+  EXPECT_FALSE(stage.BonusLevelBackground->ActiveSelf());
 }
 
 TEST_F(FashionWeek, TheFailScreenRetriesByVideoOrLosesTheCity) {
