@@ -45,6 +45,11 @@ struct AddressLoader {
             });
   }
 
+  // Addresses no catalogue lists whose objects code makes, one per load (the sprites of the sprite atlas):
+  // `has` tells which addresses are of `type`, `make` builds the object of a path. Program content, as above.
+  static void RegisterMade(std::string type, std::function<bool(std::string_view address)> has,
+                           std::function<std::unique_ptr<Object>(const std::string& path)> make);
+
   // Reads through the asset worker thread (the default after Statics::ResetAll).
   static void UseWorker();
   // Reads on the main thread when the test says so: after SetLatency frames (1 unless set; negative: only on
