@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/IconSprites.h"
 #include "game/content/ScreenParts.h"
+#include "game/content/SpriteContent.h"
 #include "game/ui/offers/CollectableOfferUiController.h"
 #include "game/ui/offers/JewelOfferUIController.h"
 
@@ -14,7 +16,6 @@ using namespace screen_parts;
 
 namespace {
 
-const Color kGlow{1.0f, 0.92f, 0.55f, 0.55f};
 
 // Bands top and bottom, a glow behind the free middle where the showroom renders the item, and the two
 // buttons; returns the root's transform for the screen's own parts.
@@ -27,11 +28,16 @@ engine::Transform* BuildOfferFrame(GameObject& root, ItemOfferUiController& scre
   screen.BottomBackgroundImage = Fill(*Node("BottomBackground", r, {0.5f, 0}, {0, 360}, {1080, 720}), Color::White());
   screen.BottomBackgroundImage2 = Fill(*Node("BottomBackground2", r, {0.5f, 0}, {0, 750}, {1080, 60}), Color::White());
   GameObject* glow = Node("Glow", r, {0.5f, 0.5f}, {0, 150}, {900, 900});
-  Fill(*glow, kGlow);
+  Picture(*glow, SpritePaths::kGlow);
   screen.Glow = glow->transform();
+  GameObject* picture = Node("ItemPicture", r, {0.5f, 0.5f}, {0, 150}, {520, 520});
+  screen.ItemPicture = Picture(*picture, SpritePaths::kGift);
+  screen.ItemPicture->SetPreserveAspect(true);
+  screen.ItemPicture->SetRaycastTarget(false);
   engine::Text* label = nullptr;
   screen.UnlockButton = ButtonNode("UnlockButton", r, {0, -560}, {820, 170}, kGreen, "UNLOCK PERMANENTLY", &label);
   screen.UnlockButtonText = label;
+  AdBadge(*screen.UnlockButton);
   screen.LoseButton = ButtonNode("LoseButton", r, {0, -760}, {420, 110}, kGrey, "LOSE IT");
   return r;
 }
@@ -50,7 +56,7 @@ void BuildJewelOffer(GameObject& root) {
   auto* screen = root.AddComponent<JewelOfferUIController>();
   engine::Transform* r = BuildOfferFrame(root, *screen, "NEW JEWEL!");
   GameObject* wave = Node("Wave", r, {0.5f, 0.5f}, {0, 150}, {820, 820});
-  Fill(*wave, Color{1, 1, 1, 0.25f});
+  Picture(*wave, IconPaths::kRing, Color{1, 1, 1, 0.35f});
   screen->Wave = wave->transform();
   GameObject* frame = Node("Jewel", r, {0.5f, 0.5f}, {0, 150}, {600, 600});
   screen->Jewel = static_cast<engine::RectTransform*>(frame->transform());

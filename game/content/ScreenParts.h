@@ -24,13 +24,18 @@ inline const engine::Color kInk{0.25f, 0.08f, 0.2f, 1.0f};
 engine::GameObject* Node(const char* name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 pos,
                          engine::Vector2 size);
 engine::Image* Fill(engine::GameObject& go, engine::Color color);
+// An image showing a sprite of the sprite table in its own colours (`tint` multiplies them).
+engine::Image* Picture(engine::GameObject& go, const char* sprite, engine::Color tint = engine::Color::White());
 // A bold centred text filling its node; with a term, the term's translation stays on it.
 engine::Text* Label(engine::GameObject& go, float size, engine::Color color, const char* term = nullptr);
 engine::Text* TextNode(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
                        float fontSize, engine::Color color, const char* term = nullptr);
-// A coloured button with a faded group and its label as the first child.
+// A button drawn in the sprite of its colour (pink, green, grey, else orange) with a faded group and its label as
+// the first child.
 engine::Button* ButtonNode(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
                            engine::Color color, const char* term, engine::Text** label = nullptr);
+// Marks a button that plays a rewarded ad: the ad badge at its left end.
+void AdBadge(engine::Button& button);
 // A full-screen root with its canvas, group and raycaster, as every screen has.
 void ScreenRoot(engine::GameObject& root);
 // Registers a template whose root is a UI object.
