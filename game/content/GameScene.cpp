@@ -23,6 +23,7 @@
 #include "game/content/LevelContent.h"
 #include "game/content/ObstacleContent.h"
 #include "game/content/ParticleContent.h"
+#include "game/content/SpriteContent.h"
 #include "game/content/UiContent.h"
 #include "game/core/EnvironmentSet.h"
 #include "game/core/ChestDataStore.h"
@@ -58,6 +59,7 @@
 #include "game/services/PlayerInfoManager.h"
 #include "game/services/SoundManager.h"
 #include "game/services/StoreReviewManager.h"
+#include "game/ui/base/SpriteManager.h"
 
 namespace pruxa {
 
@@ -124,6 +126,9 @@ void BuildGameWorld(engine::World& world) {
   Manager<PlayerInfoManager>("PlayerInfoManager", services->transform());
   Manager<AdManager>("AdManager", services->transform());
   Manager<AdUtility>("AdUtility", services->transform());
+  auto* sprites = Manager<SpriteManager>("SpriteManager", services->transform());
+  sprites->SpriteSOList = engine::ResRef<TypeToSpriteSOList>(SpritePaths::kSpriteTypes);
+  sprites->DefaultSprite = engine::ResRef<engine::Sprite>(SpritePaths::kGem);
 
   GameObject* economy = GameObject::Create("Economy");
   Manager<InventoryManager>("InventoryManager", economy->transform());

@@ -10,6 +10,8 @@ namespace pruxa {
 // Names of the drawn sprites the screens use (all listed in the sprite table).
 struct SpritePaths {
   static constexpr const char* kTable = "Sprites/SpriteTable";
+  static constexpr const char* kSpriteTypes = "UI/SpriteTypes/SpriteTypeList";  // the sprite manager's list
+  static constexpr const char* kCountryFlags = "Flags/CountryCodeHelper";
   static constexpr const char* kGem = "Sprites/Icons/Gem";
   static constexpr const char* kPetGem = "Sprites/Icons/PetGem";
   static constexpr const char* kTicket = "Sprites/Icons/Ticket";
