@@ -172,6 +172,8 @@ void SpriteAtlas::Register(std::vector<Entry> entries) {
   }
 }
 
+const std::vector<SpriteAtlas::Entry>& SpriteAtlas::Registered() { return S().entries; }
+
 const SpriteAtlas& SpriteAtlas::Shared() {
   if (!S().atlas) S().atlas = std::make_unique<SpriteAtlas>(S().entries, Resources::Root(), S().scale);
   return *S().atlas;

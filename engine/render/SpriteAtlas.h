@@ -45,6 +45,7 @@ class SpriteAtlas {
   // Every entry becomes a sprite asset (Resources::Load<Sprite>(name)); one atlas of them all is built at the
   // first load, at the scale then set. Registrations are program content: they survive Statics::ResetAll.
   static void Register(std::vector<Entry> entries);
+  static const std::vector<Entry>& Registered();
   // The atlas of the registered entries, built now if it is not yet.
   static const SpriteAtlas& Shared();
 
