@@ -1,8 +1,11 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "engine/assets/AddressLoader.h"
 #include "engine/assets/PngReader.h"
@@ -75,20 +78,33 @@ SpriteAtlas::SpriteAtlas(const std::vector<Entry>& entries, const std::string& r
   };
   std::vector<Cell> cells;
   cells.reserve(entries.size());
-  for (const Entry& e : entries) {
-    const int w = std::max(1, static_cast<int>(std::ceil(e.size.x * k)));
-    const int h = std::max(1, static_cast<int>(std::ceil(e.size.y * k)));
-    Cell cell{&e, w, h, 0, 0, {}};
-    const std::string path = root + "/" + e.file;
-    bool ok = true;
-    if (pixels) cell.picture = Draw(e, path, w, h, &ok);
-    else ok = std::filesystem::exists(path);  // headless nothing is drawn, but a missing file still shows
-    if (!ok) {
-      broken_.push_back(e.name);
-      Log::Error("Sprite " + e.name + ": " + e.file + (std::filesystem::exists(path) ? " does not draw" : " is missing") +
-                 "; a placeholder stands in");
+  for (const Entry& e : entries)
+    cells.push_back(Cell{&e, std::max(1, static_cast<int>(std::ceil(e.size.x * k))),
+                         std::max(1, static_cast<int>(std::ceil(e.size.y * k))), 0, 0, {}});
+  // Drawing is most of the start-up's cost and each picture stands alone: a few threads share the list.
+  std::vector<char> ok(cells.size(), 1);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < cells.size(); i = next++) {
+      const std::string path = root + "/" + cells[i].entry->file;
+      bool drawn = true;
+      if (pixels) cells[i].picture = Draw(*cells[i].entry, path, cells[i].w, cells[i].h, &drawn);
+      else drawn = std::filesystem::exists(path);  // headless nothing is drawn, but a missing file still shows
+      ok[i] = drawn;
     }
-    cells.push_back(std::move(cell));
+  };
+  const unsigned helpers = pixels ? std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1) : 0;
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (ok[i]) continue;
+    const Entry& e = *cells[i].entry;
+    broken_.push_back(e.name);
+    Log::Error("Sprite " + e.name + ": " + e.file +
+               (std::filesystem::exists(root + "/" + e.file) ? " does not draw" : " is missing") +
+               "; a placeholder stands in");
   }
 
   // Shelves, tallest first: rows of similar heights waste little.
@@ -126,17 +142,19 @@ SpriteAtlas::SpriteAtlas(const std::vector<Entry>& entries, const std::string& r
     if (!pixels) continue;
     const Picture& p = c.picture;
     const int ox = (c.w - p.w) / 2, oy = (c.h - p.h) / 2;  // a picture of another aspect sits centred in its cell
-    for (int row = 0; row < c.h; ++row)
-      for (int col = 0; col < c.w; ++col) {
-        Color32 px = kPlaceholder;
-        if (!p.rgba.empty()) {
-          const int sx = col - ox, sy = row - oy;
-          if (sx < 0 || sy < 0 || sx >= p.w || sy >= p.h) continue;
-          const uint8_t* s = p.rgba.data() + (static_cast<size_t>(sy) * static_cast<size_t>(p.w) + static_cast<size_t>(sx)) * 4;
-          px = Color32(s[0], s[1], s[2], s[3]);
-        }
-        out[static_cast<size_t>(height - 1 - (c.y + row)) * static_cast<size_t>(width) + static_cast<size_t>(c.x + col)] = px;
+    for (int row = 0; row < c.h; ++row) {
+      Color32* to = out.data() + static_cast<size_t>(height - 1 - (c.y + row)) * static_cast<size_t>(width) +
+                    static_cast<size_t>(c.x);
+      if (p.rgba.empty()) {
+        std::fill(to, to + c.w, kPlaceholder);
+        continue;
       }
+      const int sy = row - oy, x0 = std::max(0, ox), x1 = std::min(c.w, ox + p.w);
+      if (sy < 0 || sy >= p.h || x1 <= x0) continue;
+      static_assert(sizeof(Color32) == 4);
+      std::memcpy(to + x0, p.rgba.data() + (static_cast<size_t>(sy) * static_cast<size_t>(p.w) + static_cast<size_t>(x0 - ox)) * 4,
+                  static_cast<size_t>(x1 - x0) * 4);
+    }
   }
   if (pixels) texture_->SetPixels(std::move(out));
   texture_->Apply();

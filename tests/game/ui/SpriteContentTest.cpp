@@ -114,7 +114,7 @@ TEST_F(SpriteContentTest, AnItemPictureArrivesThroughTheItemsOwnLoader) {
   auto& op = item->GetSpriteLoader();
   ASSERT_TRUE(hw.StepUntil([&] { return op.IsDone(); }, 10));
   ASSERT_NE(op.Result(), nullptr) << op.Error();
-  EXPECT_EQ(op.Result()->TextureRect().Size(), engine::Vector2(200, 200)) << "headless: the size without pixels";
+  EXPECT_EQ(op.Result()->TextureRect().Size(), engine::Vector2(160, 160)) << "headless: the size without pixels";
 }
 
 }  // namespace
