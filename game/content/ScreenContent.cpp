@@ -96,7 +96,7 @@ void BuildWin(GameObject& root) {
   GameObject* progress = Node("Progress", p, {0.5f, 0.5f}, {0, -315}, {700, 60});
   Picture(*progress, SpritePaths::kProgressBack);
   GameObject* fill = Node("Fill", progress->transform(), {0.5f, 0.5f}, {0, 0}, {700, 60});
-  win->ProgressFill = Picture(*fill, SpritePaths::kProgressFill, kGreen);
+  win->ProgressFill = Picture(*fill, "Sprites/ProgressBar/FillTint", kGreen);
   win->ProgressFill->SetType(engine::ImageType::Filled);
   win->ProgressFill->SetFillMethod(engine::FillMethod::Horizontal);
   win->UnlockText = TextNode("Unlocked", progress->transform(), {0, 0}, {700, 60}, 40, Color::White());
