@@ -50,8 +50,9 @@ Picture Draw(const SpriteAtlas::Entry& e, const std::string& path, int w, int h,
     p.rgba = ReadPngPixels(bytes, 4, &gotW, &gotH);
   } else {
     for (const auto& [from, to] : e.recolor)
-      for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size()))
-        bytes.replace(at, from.size(), to);
+      if (!from.empty())
+        for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size()))
+          bytes.replace(at, from.size(), to);
     p.rgba = ReadSvgPixels(bytes, w, h, &gotW, &gotH);
   }
   if (p.rgba.empty()) return p;

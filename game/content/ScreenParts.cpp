@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/InterfacePalette.h"
 #include "game/content/SpriteContent.h"
 
 namespace pruxa::screen_parts {
@@ -15,6 +16,13 @@ namespace pruxa::screen_parts {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
+
+float TypeSize(const char* name, float fallback) {
+  engine::Resources::RegisterDataType<InterfacePalette>();
+  const auto* palette = engine::Resources::Load<InterfacePalette>(InterfacePalette::kPath);
+  const float size = palette ? palette->SizeOf(name) : 0;
+  return size > 0 ? size : fallback;
+}
 
 GameObject* Node(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
   GameObject* go = GameObject::CreateUi(name, parent);
@@ -63,7 +71,7 @@ engine::Button* ButtonNode(const char* name, engine::Transform* parent, Vector2 
                                          : SpritePaths::kButtonOrange;
   Picture(*go, sprite);
   go->AddComponent<engine::CanvasGroup>();
-  engine::Text* text = TextNode("Text", go->transform(), {0, 0}, size, 60, Color::White(), term);
+  engine::Text* text = TextNode("Text", go->transform(), {0, 0}, size, TypeSize("Button", 60), Color::White(), term);
   text->SetRaycastTarget(false);
   if (label) *label = text;
   return go->AddComponent<engine::Button>();

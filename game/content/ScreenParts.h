@@ -15,11 +15,13 @@ namespace pruxa::screen_parts {
 inline const engine::Color kDim{0.05f, 0.02f, 0.08f, 0.78f};    // behind a modal panel
 inline const engine::Color kPanel{0.98f, 0.93f, 0.97f, 1.0f};
 inline const engine::Color kTile{0.16f, 0.05f, 0.12f, 0.72f};   // a dark band over the game view
-inline const engine::Color kPink{0.93f, 0.27f, 0.55f, 1.0f};
+inline const engine::Color kPink{0.933f, 0.271f, 0.565f, 1.0f};
 inline const engine::Color kGreen{0.22f, 0.75f, 0.42f, 1.0f};
 inline const engine::Color kGrey{0.45f, 0.42f, 0.5f, 1.0f};
 inline const engine::Color kInk{0.25f, 0.08f, 0.2f, 1.0f};
 
+// A size of the palette's type scale (assets/Palettes/Interface.json); `fallback` when it has none of that name.
+float TypeSize(const char* name, float fallback);
 // A UI child anchored at one point of its parent, centred on `pos`, of `size`.
 engine::GameObject* Node(const char* name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 pos,
                          engine::Vector2 size);

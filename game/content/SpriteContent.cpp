@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteAtlas.h"
+#include "game/content/InterfacePalette.h"
 #include "game/content/SpriteTable.h"
 #include "game/economy/InventoryDataSo.h"
 
@@ -74,8 +75,14 @@ void RegisterSpriteContent() {
   const SpriteTable* table = engine::Resources::Load<SpriteTable>(SpritePaths::kTable);
   if (!table) return;  // the load said why
   registered = true;
+  // The palette's colours as the drawings spell them, swapped where the palette shows them otherwise.
+  std::vector<std::pair<std::string, std::string>> palette;
+  engine::Resources::RegisterDataType<InterfacePalette>();
+  if (const auto* colors = engine::Resources::Load<InterfacePalette>(InterfacePalette::kPath))
+    for (const InterfaceColor& c : colors->Colors)
+      if (!c.Drawn.empty() && c.Drawn != c.Color) palette.emplace_back(c.Drawn, c.Color);
   std::vector<engine::SpriteAtlas::Entry> entries;
-  for (const SpriteTableRow& row : table->Sprites) entries.push_back({row.Name, row.File, {row.Width, row.Height}, {}});
+  for (const SpriteTableRow& row : table->Sprites) entries.push_back({row.Name, row.File, {row.Width, row.Height}, palette});
   if (const InventoryDataSo* catalogue = engine::Resources::Load<InventoryDataSo>(InventoryDataSo::kPath)) {
     auto silhouette = [&](ItemType type) -> const std::string* {
       for (const ItemPictureRow& row : table->ItemPictures)

@@ -28,6 +28,7 @@
 #include "game/content/OfferContent.h"
 #include "game/content/PopupContent.h"
 #include "game/content/ScreenContent.h"
+#include "game/content/ScreenParts.h"
 #include "game/content/SettingsContent.h"
 #include "game/content/SpriteContent.h"
 #include "game/content/UnlockContent.h"
@@ -52,7 +53,7 @@ using engine::Vector2;
 
 namespace {
 
-const Color kBoxColor(0.93f, 0.27f, 0.55f, 1.0f);
+const Color kBoxColor = screen_parts::kPink;
 
 RectTransform* RectOf(GameObject& go) { return static_cast<RectTransform*>(go.transform()); }
 

@@ -41,6 +41,10 @@ void BuildUnlockOffer(GameObject& root) {
     Picture(*glow, SpritePaths::kGlow);
     screen->Glows.emplace_back(glow->transform());
   }
+  GameObject* picture = Node("ItemPicture", r, {0.5f, 0.5f}, {0, 80}, {520, 520});
+  screen->ItemPicture = Picture(*picture, SpritePaths::kGift);
+  screen->ItemPicture->SetPreserveAspect(true);
+  screen->ItemPicture->SetRaycastTarget(false);
   TextNode("Title", r, {0, 760}, {1000, 140}, 96, Color::White(), "NEW ITEM!");
   screen->CharacterNames.emplace_back(TextNode("ItemName", r, {0, 620}, {1000, 120}, 72, kInk));
   engine::Text* lose = nullptr;

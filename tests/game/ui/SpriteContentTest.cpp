@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +15,8 @@
 #include "engine/render/SpriteAtlas.h"
 #include "game/content/GameScene.h"
 #include "game/content/IconSprites.h"
+#include "game/content/InterfacePalette.h"
+#include "game/content/ScreenParts.h"
 #include "game/content/SpriteContent.h"
 #include "game/core/CountryCodeHelper.h"
 #include "game/economy/InventoryDataSo.h"
@@ -115,6 +119,43 @@ TEST_F(SpriteContentTest, AnItemPictureArrivesThroughTheItemsOwnLoader) {
   ASSERT_TRUE(hw.StepUntil([&] { return op.IsDone(); }, 10));
   ASSERT_NE(op.Result(), nullptr) << op.Error();
   EXPECT_EQ(op.Result()->TextureRect().Size(), engine::Vector2(160, 160)) << "headless: the size without pixels";
+}
+
+// The flat fills and texts of the screens and the drawings share one palette: a colour changed in one place only
+// would leave a screen in two shades.
+TEST_F(SpriteContentTest, TheScreensColoursAreThePalettesAndTheDrawingsUseThem) {
+  const auto* palette = engine::Resources::Load<InterfacePalette>(InterfacePalette::kPath);
+  ASSERT_NE(palette, nullptr);
+  auto colour = [&](const std::string& name) {
+    for (const InterfaceColor& c : palette->Colors)
+      if (c.Name == name) return c.Color;
+    return std::string();
+  };
+  const struct {
+    const char* name;
+    engine::Color code;
+  } shared[] = {{"Pink", screen_parts::kPink}, {"Green", screen_parts::kGreen}, {"Muted", screen_parts::kGrey},
+                {"Ink", screen_parts::kInk}};
+  for (const auto& c : shared) {
+    unsigned r = 0, g = 0, b = 0;
+    const std::string hex = colour(c.name);
+    ASSERT_EQ(std::sscanf(hex.c_str(), "#%2x%2x%2x", &r, &g, &b), 3) << c.name;
+    const engine::Color32 code(c.code);
+    EXPECT_NEAR(code.r, r, 3) << c.name;
+    EXPECT_NEAR(code.g, g, 3) << c.name;
+    EXPECT_NEAR(code.b, b, 3) << c.name;
+  }
+  // Every palette colour the drawings spell is drawn somewhere, so changing it recolours something.
+  std::string drawings;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::Resources::Root() + "/Sprites/Svg")) {
+    std::string text;
+    if (engine::Resources::ReadFile(entry.path().string(), text)) drawings += text;
+  }
+  for (const InterfaceColor& c : palette->Colors)
+    if (!c.Drawn.empty()) {
+      EXPECT_NE(drawings.find(c.Drawn), std::string::npos) << c.Name << " " << c.Drawn << " is in no drawing";
+    }
+  EXPECT_GT(palette->SizeOf("Title"), palette->SizeOf("Body"));
 }
 
 }  // namespace
