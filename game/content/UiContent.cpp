@@ -257,7 +257,11 @@ void BuildLanguagePage(GameObject& root) {
   Picture(*row, SpritePaths::kRow);
   auto* rowButton = row->AddComponent<engine::Button>();
   GameObject* name = Child("Language", row->transform());
-  Place(*name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-80, 0});
+  Place(*name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {100, 0}, {-200, 0});
+  GameObject* flag = Child("Flag", row->transform());
+  Place(*flag, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {96, 64});
+  auto* flagImage = Picture(*flag, "Sprites/Flags/Default");
+  flagImage->SetRaycastTarget(false);
   auto* nameText = Label(*name, "", 48, engine::TextAnchor::MiddleLeft);
   nameText->SetColor(Color(0.2f, 0.1f, 0.15f, 1));
   GameObject* tick = Child("Tick", row->transform());
@@ -268,6 +272,9 @@ void BuildLanguagePage(GameObject& root) {
   item->Language = nameText;
   item->Button = rowButton;
   item->Tick = tickImage;
+  item->Flag = flagImage;
+  item->Flags = {{"Chinese", LoadSprite("Sprites/Flags/CH")}, {"English", LoadSprite("Sprites/Flags/UK")}};
+  item->DefaultFlag = LoadSprite("Sprites/Flags/Default");
   row->SetActive(false);
 
   auto* controller = panel->AddComponent<LanguagePageController>();
