@@ -53,6 +53,21 @@ std::map<std::string, FileKind, std::less<>>& Kinds() {
   return kinds;
 }
 
+struct MadeKind {
+  std::string type;
+  std::function<bool(std::string_view)> has;
+  std::function<std::unique_ptr<Object>(const std::string&)> make;
+};
+std::vector<MadeKind>& Made() {
+  static std::vector<MadeKind> made;
+  return made;
+}
+const MadeKind* MadeOf(std::string_view type) {
+  for (const MadeKind& m : Made())
+    if (m.type == type) return &m;
+  return nullptr;
+}
+
 struct Loader {
   std::string catalogueRoot;  // the assets folder the catalogue was read from
   bool catalogueRead = false;
@@ -101,10 +116,14 @@ const Target* Find(std::string_view address) {
     }
   }
   auto it = l.catalogue.find(address);
+  if (it == l.catalogue.end())
+    for (const MadeKind& m : Made())
+      if (m.has(address)) it = l.catalogue.emplace(std::string(address), Target{std::string(address), m.type}).first;
   return it == l.catalogue.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> Extensions(const std::string& type) {
+  if (MadeOf(type)) return {};  // nothing to read
   if (auto k = Kinds().find(type); k != Kinds().end()) return k->second.extensions;
   return {"json"};  // a data-asset type
 }
@@ -189,6 +208,12 @@ void Decoded(const std::string& address, uint64_t read, const std::string& file,
     Template* t = Resources::Load<Template>(e->path);
     if (!t) return Finish(e, "Asset not found for address " + address + ": " + e->path);
     e->tpl = std::make_unique<Template>(*t);
+    return Finish(e, {});
+  }
+  if (const MadeKind* made = MadeOf(e->type)) {
+    e->object = made->make(e->path);
+    if (!e->object) return Finish(e, "Asset not found for address " + address + ": " + e->path);
+    e->object->SetName(e->path.substr(e->path.rfind('/') + 1));
     return Finish(e, {});
   }
   auto kind = Kinds().find(e->type);
@@ -316,6 +341,16 @@ int AddressLoader::RefCount(std::string_view address) {
 
 void AddressLoader::AddType(std::string type, std::vector<std::string> extensions, Decode decode) {
   Kinds()[std::move(type)] = FileKind{std::move(extensions), std::move(decode)};
+}
+
+void AddressLoader::RegisterMade(std::string type, std::function<bool(std::string_view)> has,
+                                 std::function<std::unique_ptr<Object>(const std::string&)> make) {
+  for (MadeKind& m : Made())
+    if (m.type == type) {
+      m = MadeKind{std::move(type), std::move(has), std::move(make)};
+      return;
+    }
+  Made().push_back(MadeKind{std::move(type), std::move(has), std::move(make)});
 }
 
 void AddressLoader::UseWorker() { L().fake = false; }

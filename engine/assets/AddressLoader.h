@@ -48,6 +48,10 @@ struct AddressLoader {
   // Reads the address table and logs one error for each address whose file is not there, so a damaged install
   // says so at start rather than when a screen first asks; returns how many are missing.
   static int CheckCatalogue();
+  // Addresses no catalogue lists whose objects code makes, one per load (the sprites of the sprite atlas):
+  // `has` tells which addresses are of `type`, `make` builds the object of a path. Program content, as above.
+  static void RegisterMade(std::string type, std::function<bool(std::string_view address)> has,
+                           std::function<std::unique_ptr<Object>(const std::string& path)> make);
 
   // Reads through the asset worker thread (the default after Statics::ResetAll).
   static void UseWorker();

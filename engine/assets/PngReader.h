@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// The program's one PNG reader (the image decoder is compiled into this module only, for every user).
+// The program's one PNG reader (decoded by SDL2_image, the decoder of every picture the game reads).
 // Pixels of PNG bytes with `channels` (1 to 4) bytes each, top row first; empty, with both sizes 0, when the
 // bytes do not decode.
 std::vector<uint8_t> ReadPngPixels(std::string_view bytes, int channels, int* width, int* height);

@@ -12,7 +12,8 @@ void Image::SetFillAmount(float v) {
 }
 
 Vector2 Image::PreferredSize() const {
-  if (Sprite* s = sprite()) return s->TextureRect().Size();
+  // A sprite drawn at a denser scale has as many more pixels per unit: its size on the canvas stays.
+  if (Sprite* s = sprite()) return s->TextureRect().Size() * (100.0f / s->PixelsPerUnit());
   return {0, 0};
 }
 

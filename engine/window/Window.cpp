@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/Png.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/window/Gl.h"
 #include "engine/window/GlRenderer.h"
 
@@ -86,10 +88,13 @@ bool Window::Open(const WindowConfig& config, std::string* error) {
     return fail(e.what());
   }
   SDL_StartTextInput();
+  // Sprites are rasterised at the size this window draws them.
+  SpriteAtlas::SetPixelScale(static_cast<float>(ScreenViewport().height) / static_cast<float>(std::max(1, Screen::Height())));
   return true;
 }
 
 void Window::Close() {
+  if (window_) SpriteAtlas::SetPixelScale(0);
   layers_.clear();
   renderer_.reset();
   if (context_) SDL_GL_DeleteContext(context_);

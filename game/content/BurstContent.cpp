@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ScreenParts.h"
+#include "game/content/SpriteContent.h"
 #include "game/ui/popups/ResourceAnimationController.h"
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/ui/base/UiLocator.h"
@@ -18,14 +19,10 @@ using namespace screen_parts;
 
 namespace {
 
-// The icons match the top bar's counters, so an item reads as the counter's own icon flying in.
-const Color kGem{0.35f, 0.85f, 0.95f, 1.0f};
-const Color kTicket{0.98f, 0.78f, 0.25f, 1.0f};
-const Color kCrown{1.0f, 0.62f, 0.15f, 1.0f};
-
-engine::GameObject* Icon(const char* name, engine::Transform* parent, Color color) {
+// The icons are the top bar's counters' own, so an item reads as the counter's icon flying in.
+engine::GameObject* Icon(const char* name, engine::Transform* parent, const char* sprite) {
   GameObject* go = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {64, 64});
-  Fill(*go, color);
+  Picture(*go, sprite);
   go->SetActive(false);  // a template: the burst copies it
   return go;
 }
@@ -47,9 +44,9 @@ ResourceAnimationController* BuildResourceBurst(UiLocator& locator, TopBarUiCont
   root->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
   auto* burst = root->AddComponent<ResourceAnimationController>();
   burst->Base = Node("Base", root->transform(), {0.5f, 0.5f}, {0, 0}, {10, 10})->transform();
-  burst->GemTransform = Icon("GemIcon", root->transform(), kGem);
-  burst->TicketTransform = Icon("TicketIcon", root->transform(), kTicket);
-  burst->CrownTransform = Icon("CrownIcon", root->transform(), kCrown);
+  burst->GemTransform = Icon("GemIcon", root->transform(), SpritePaths::kGem);
+  burst->TicketTransform = Icon("TicketIcon", root->transform(), SpritePaths::kTicket);
+  burst->CrownTransform = Icon("CrownIcon", root->transform(), SpritePaths::kCrown);
   burst->GemTarget = IconOf(bar.TotalGemResource.Get());
   burst->TicketTarget = IconOf(bar.TotalTicketResource.Get());
   burst->CrownTarget = bar.LevelTextRect ? static_cast<engine::Transform*>(bar.LevelTextRect.Get()) : nullptr;

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/ScreenParts.h"
+#include "game/content/SpriteContent.h"
 #include "game/ui/levelend/ChestGridPart.h"
 #include "game/ui/levelend/ChestInGameUIController.h"
 #include "game/ui/levelend/ChestUnlockController.h"
@@ -23,19 +24,15 @@ using namespace screen_parts;
 namespace {
 
 const Color kGold{0.98f, 0.78f, 0.25f, 1.0f};
-const Color kSlot{0.3f, 0.25f, 0.32f, 0.8f};
-const Color kChest{0.62f, 0.36f, 0.2f, 1.0f};
-const Color kGem{0.35f, 0.85f, 0.95f, 1.0f};
-const Color kGlow{1.0f, 0.9f, 0.55f, 0.55f};
 
 // A key icon: the held key over an empty slot of the same size.
 KeyUIController* KeyIcon(const char* name, engine::Transform* parent, Vector2 pos) {
   GameObject* go = Node(name, parent, {0.5f, 0.5f}, pos, {110, 110});
   auto* key = go->AddComponent<KeyUIController>();
   GameObject* empty = Node("InactiveKey", go->transform(), {0.5f, 0.5f}, {0, 0}, {110, 110});
-  Fill(*empty, kSlot);
+  Picture(*empty, SpritePaths::kKeyEmpty)->SetPreserveAspect(true);
   GameObject* held = Node("ActiveKey", go->transform(), {0.5f, 0.5f}, {0, 0}, {110, 110});
-  Fill(*held, kGold);
+  Picture(*held, SpritePaths::kKey)->SetPreserveAspect(true);
   key->ActiveKeyImage = held;
   key->InactiveKeyImage = empty;
   return key;
@@ -45,15 +42,18 @@ void Chest(engine::Transform* grid, int index) {
   const Vector2 pos{(index % 3 - 1) * 310.0f, -(index / 3) * 290.0f};
   GameObject* go = Node("Chest", grid, {0.5f, 1}, pos + Vector2(0, -130), {280, 260});
   auto* chest = go->AddComponent<ChestGridPart>();
-  chest->BackgroundImage = Fill(*go, Color::White());
+  chest->BackgroundImage = Picture(*go, SpritePaths::kChestTile);
+  chest->TileSprite = chest->BackgroundImage->sprite();
   chest->Button = go->AddComponent<engine::Button>();
   GameObject* picture = Node("ChestImage", go->transform(), {0.5f, 0.5f}, {0, 0}, {200, 170});
-  chest->ChestImage = Fill(*picture, kChest);
+  chest->ChestImage = Picture(*picture, SpritePaths::kChestClosed);
+  chest->ChestImage->SetPreserveAspect(true);
   GameObject* gem = Node("GemImage", go->transform(), {0.5f, 0.5f}, {0, 40}, {110, 110});
-  chest->GemImage = Fill(*gem, kGem);
+  chest->GemImage = Picture(*gem, SpritePaths::kGem);
   chest->GemAmount = TextNode("GemAmount", go->transform(), {0, -75}, {260, 80}, 60, kInk);
   GameObject* special = Node("SpecialImage", go->transform(), {0.5f, 0.5f}, {0, 0}, {220, 220});
-  chest->SpecialImage = Fill(*special, Color::White());
+  chest->SpecialImage = Picture(*special, SpritePaths::kChestPrize);
+  chest->SpecialImage->SetPreserveAspect(true);
   for (GameObject* opened : {gem, chest->GemAmount->gameObject(), special}) opened->SetActive(false);
 }
 
@@ -62,19 +62,20 @@ void BuildChestRoom(GameObject& root) {
   GameObject* dim = Node("Dim", root.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* dimRect = static_cast<engine::RectTransform*>(dim->transform());
   dimRect->SetAnchors({0, 0}, {1, 1});
-  Fill(*dim, kDim);
+  Picture(*dim, SpritePaths::kChestBackground, Color(1, 1, 1, 0.96f));
   engine::Transform* r = root.transform();
   auto* room = root.AddComponent<ChestUnlockController>();
   TextNode("Title", r, {0, 790}, {1000, 140}, 96, kGold, "OPEN THE CHESTS");
 
   GameObject* prize = Node("BestOffer", r, {0.5f, 0.5f}, {0, 560}, {300, 300});
   GameObject* glow = Node("Glow", prize->transform(), {0.5f, 0.5f}, {0, 0}, {300, 300});
-  Fill(*glow, kGlow);
+  Picture(*glow, SpritePaths::kGlow);
   room->Glow = glow->AddComponent<InfinityRotate>();
   GameObject* picture = Node("BestOfferImage", prize->transform(), {0.5f, 0.5f}, {0, 0}, {230, 230});
-  room->BestOfferImage = Fill(*picture, Color::White());
+  room->BestOfferImage = Picture(*picture, SpritePaths::kChestPrize);
+  room->BestOfferImage->SetPreserveAspect(true);
   GameObject* gem = Node("DefaultGem", prize->transform(), {0.5f, 0.5f}, {0, 30}, {150, 150});
-  Fill(*gem, kGem);
+  Picture(*gem, SpritePaths::kGem);
   room->DefaultGem = gem;
   room->GemText = TextNode("GemText", gem->transform(), {0, -115}, {300, 80}, 66, Color::White());
 
@@ -86,6 +87,7 @@ void BuildChestRoom(GameObject& root) {
   for (int i = 0; i < ChestUnlockController::ChestCount; ++i) Chest(grid->transform(), i);
 
   room->Claim3More = ButtonNode("Claim3More", r, {0, -690}, {700, 150}, kGreen, "CLAIM 3 MORE KEYS");
+  AdBadge(*room->Claim3More);
   room->LoseIt = ButtonNode("LoseIt", r, {0, -850}, {420, 100}, kGrey, "LOSE IT");
   room->Claim3More->gameObject()->SetActive(false);
   room->LoseIt->gameObject()->SetActive(false);
@@ -104,7 +106,7 @@ void BuildKeyCounter(GameObject& root) {
   auto* groupRect = static_cast<engine::RectTransform*>(group->transform());
   groupRect->SetPivot({1, 0.5f});
   groupRect->SetAnchoredPosition({ChestInGameUIController::HiddenX, 0});
-  Fill(*group, kTile);
+  Picture(*group, SpritePaths::kToast);
   auto* layout = group->AddComponent<engine::VerticalLayoutGroup>();
   layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   layout->SetSpacing(20);

@@ -8,10 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/content/ParticleContent.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/RunwayContent.h"
 #include "game/content/RunwayLayers.h"
+#include "game/content/SpriteContent.h"
 #include "game/gameplay/finish/AudienceController.h"
 #include "game/gameplay/finish/BonusFinisher.h"
 #include "game/gameplay/finish/FinishStep.h"
@@ -85,6 +87,13 @@ void BuildPodium(GameObject& root) {
     Trigger(*block, "Multiplier", {0, h + 1.9f, 0.4f}, {kWidth, 2, 0.4f})->AddComponent<FinishStep>()->Multiplier = h;
     GameObject* label = AddPart(*block, "Label", PrimitiveType::Cube, {0, h + 0.02f, step / 2},
                                 {kWidth * 0.5f, 0.03f, step * 0.5f}, "Materials/PodiumLabel");
+    // The step's multiplier on its riser, facing the camera; a child of the label, so it hides with it.
+    constexpr float kLabelThickness = 0.03f;
+    GameObject* value = GameObject::Create("Value", label->transform());
+    value->transform()->SetLocalPosition(
+        {0, (h - 0.5f - (h + 0.02f)) / kLabelThickness, (-0.02f - step / 2) / (step * 0.5f)});
+    value->transform()->SetLocalScale({1 / (kWidth * 0.5f), 1 / kLabelThickness, 1 / (step * 0.5f)});  // undo the label's
+    value->AddComponent<engine::SpriteRenderer>()->SetSprite(LoadSprite(("Sprites/Podium/X" + std::to_string(i)).c_str()));
     podium->Multipliers.push_back(label);
   }
   const float top = static_cast<float>(FinishPaths::kSteps), end = FinishPaths::kSteps * step;

@@ -25,6 +25,7 @@
 #include "game/content/ObstacleContent.h"
 #include "game/content/ParticleContent.h"
 #include "game/content/ShowroomContent.h"
+#include "game/content/SpriteContent.h"
 #include "game/content/UiContent.h"
 #include "game/core/EnvironmentSet.h"
 #include "game/core/ChestDataStore.h"
@@ -64,6 +65,7 @@
 #include "game/services/StoreReviewManager.h"
 #include "game/shop/screen/ShopManager.h"
 #include "game/content/WardrobeContent.h"
+#include "game/ui/base/SpriteManager.h"
 
 namespace pruxa {
 
@@ -131,6 +133,9 @@ void BuildGameWorld(engine::World& world) {
   Manager<PlayerInfoManager>("PlayerInfoManager", services->transform());
   Manager<AdManager>("AdManager", services->transform());
   Manager<AdUtility>("AdUtility", services->transform());
+  auto* sprites = Manager<SpriteManager>("SpriteManager", services->transform());
+  sprites->SpriteSOList = engine::ResRef<TypeToSpriteSOList>(SpritePaths::kSpriteTypes);
+  sprites->DefaultSprite = engine::ResRef<engine::Sprite>(SpritePaths::kGem);
 
   GameObject* economy = GameObject::Create("Economy");
   Manager<InventoryManager>("InventoryManager", economy->transform());

@@ -3,7 +3,7 @@
 
 namespace pruxa {
 
-// The screens' small icons, painted into textures at load until drawn art exists: white ones take an image's
+// The screens' small icons, drawn in the sprite table's SVG files: white ones take an image's
 // tint; the state variants of the progress bar carry their own colours.
 struct IconPaths {
   static constexpr const char* kHeel = "Sprites/Icons/Heel";

@@ -1,5 +1,6 @@
 #include "game/content/LevelContent.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitive.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/CameraContent.h"
 #include "game/content/EffectsContent.h"
@@ -118,8 +121,48 @@ ParticleSpawner* AddBurst(GameObject& root, const char* key) {
   return spawner;
 }
 
+// The gem icon's cut in 3D: an octagonal table and crown over a pointed pavilion, flat-shaded facets, about one
+// unit across and tall, centred on the origin.
+std::shared_ptr<engine::Mesh> MakeGemMesh() {
+  constexpr int kSides = 8;
+  constexpr float kGirdle = 0.5f, kTable = 0.3f, kGirdleY = 0.12f, kTableY = 0.4f, kCuletY = -0.55f;
+  auto ring = [](float radius, float y, int i) {
+    const float a = static_cast<float>(i % kSides) * 6.2831853f / kSides;
+    return Vector3(radius * std::cos(a), y, radius * std::sin(a));
+  };
+  std::vector<Vector3> vertices, normals;
+  std::vector<uint32_t> indices;
+  auto facet = [&](Vector3 a, Vector3 b, Vector3 c) {
+    Vector3 n = Vector3::Cross(b - a, c - a).Normalized();
+    const Vector3 centre = (a + b + c) / 3;
+    if (Vector3::Dot(n, Vector3(centre.x, centre.y - kGirdleY, centre.z)) < 0) {  // outward, as front faces are
+      std::swap(b, c);
+      n = n * -1.0f;
+    }
+    for (const Vector3& v : {a, b, c}) {
+      indices.push_back(static_cast<uint32_t>(vertices.size()));
+      vertices.push_back(v);
+      normals.push_back(n);
+    }
+  };
+  for (int i = 0; i < kSides; ++i) {
+    facet({0, kTableY, 0}, ring(kTable, kTableY, i), ring(kTable, kTableY, i + 1));
+    facet(ring(kTable, kTableY, i), ring(kGirdle, kGirdleY, i), ring(kGirdle, kGirdleY, i + 1));
+    facet(ring(kTable, kTableY, i), ring(kGirdle, kGirdleY, i + 1), ring(kTable, kTableY, i + 1));
+    facet(ring(kGirdle, kGirdleY, i), {0, kCuletY, 0}, ring(kGirdle, kGirdleY, i + 1));
+  }
+  auto mesh = std::make_shared<engine::Mesh>("Gem");
+  mesh->SetVertices(std::move(vertices));
+  mesh->SetNormals(std::move(normals));
+  mesh->SetIndices(std::move(indices));
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
 void BuildGem(GameObject& root) {
-  AddPart(root, "Gem", PrimitiveType::Sphere, {0, 0.5f, 0}, {0.45f, 0.6f, 0.45f}, "Materials/Gem");
+  static const std::shared_ptr<engine::Mesh> cut = MakeGemMesh();
+  GameObject* shown = AddPart(root, "Gem", PrimitiveType::Sphere, {0, 0.55f, 0}, {0.6f, 0.7f, 0.6f}, "Materials/Gem");
+  shown->GetComponent<engine::MeshFilter>()->SetSharedMesh(cut);
   AddBox(root, {0, 0.5f, 0}, {0.6f, 0.8f, 0.6f}, true);
   auto* gem = root.AddComponent<Gem>();
   gem->collider = root.GetComponent<engine::BoxCollider>();

@@ -6,7 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/content/IconSprites.h"
 #include "game/content/ScreenParts.h"
+#include "game/content/SpriteContent.h"
 #include "game/ui/hints/ButtonHighlightComponent.h"
 #include "game/ui/menu/IntroShared.h"
 #include "game/ui/menu/IntroUiController.h"
@@ -36,11 +38,11 @@ GameObject* Dock(GameObject& root, const char* name, float anchorX, float x) {
 }
 
 // A square tile with its label as the first child (the shop button's label is re-termed there) and an icon.
-engine::Button* MenuButton(GameObject& dock, const char* name, const char* term, Color icon) {
+engine::Button* MenuButton(GameObject& dock, const char* name, const char* term, const char* icon) {
   GameObject* go = Node(name, dock.transform(), {0.5f, 0.5f}, {0, 0}, {190, 190});
-  Fill(*go, kTile);
+  Picture(*go, "Sprites/UI/MenuTile");
   TextNode("Label", go->transform(), {0, -62}, {186, 56}, 26, Color::White(), term)->SetRaycastTarget(false);
-  Fill(*Node("Icon", go->transform(), {0.5f, 0.5f}, {0, 22}, {96, 96}), icon)->SetRaycastTarget(false);
+  Picture(*Node("Icon", go->transform(), {0.5f, 0.5f}, {0, 22}, {96, 96}), icon)->SetRaycastTarget(false);
   return go->AddComponent<engine::Button>();
 }
 
@@ -72,12 +74,13 @@ void Highlight(engine::Button& button) {
 GameObject* Hint(GameObject& part) {
   GameObject* view = Node("TutorialView", part.transform(), {0.5f, 0.1f}, {0, 0}, {780, 260});
   auto noRaycast = [](engine::Graphic* g) { g->SetRaycastTarget(false); };
-  noRaycast(Fill(*view, kTile));
+  noRaycast(Picture(*view, SpritePaths::kToast));
   noRaycast(TextNode("TapToStart", view->transform(), {0, 68}, {760, 90}, 64, Color::White(), "TAP TO START"));
   noRaycast(Fill(*Node("Track", view->transform(), {0.5f, 0.5f}, {0, -10}, {500, 12}), Color(1, 1, 1, 0.45f)));
   for (float side : {-1.0f, 1.0f})
-    noRaycast(Fill(*Node("Arrow", view->transform(), {0.5f, 0.5f}, {side * 272, -10}, {30, 30}), kHint));
-  noRaycast(Fill(*Node("Finger", view->transform(), {0.5f, 0.5f}, {0, -10}, {64, 64}), kPink));
+    noRaycast(Picture(*Node("Arrow", view->transform(), {0.5f, 0.5f}, {side * 272, -10}, {36, 36}),
+                      side < 0 ? "Sprites/Icons/ArrowLeft" : "Sprites/Icons/ArrowRight", kHint));
+  noRaycast(Picture(*Node("Finger", view->transform(), {0.5f, 0.5f}, {0, -10}, {64, 64}), IconPaths::kDisc, kPink));
   noRaycast(TextNode("DragToSteer", view->transform(), {0, -84}, {760, 64}, 40, kHint, "DRAG TO STEER"));
   return view;
 }
@@ -87,12 +90,12 @@ void BuildMainMenu(GameObject& root) {
   GameObject* left = Dock(root, "LeftDock", 0, 130);
   GameObject* right = Dock(root, "RightDock", 1, -130);
   auto* menu = root.AddComponent<IntroUiController>();
-  menu->FashionLeagueButton = MenuButton(*left, "FashionLeagueButton", "LEAGUE", Color(0.98f, 0.78f, 0.25f, 1));
+  menu->FashionLeagueButton = MenuButton(*left, "FashionLeagueButton", "LEAGUE", SpritePaths::kTrophy);
   Highlight(*menu->FashionLeagueButton);
-  menu->ChallengeButton = MenuButton(*left, "ChallengeButton", "CHALLENGES", Color(0.9f, 0.25f, 0.3f, 1));
-  menu->ModelsPageButton = MenuButton(*right, "ModelsPageButton", "MODELS", kPink);
-  menu->IapShopButton = MenuButton(*right, "IapShopButton", "PACKS", Color(0.35f, 0.85f, 0.95f, 1));
-  menu->BonusButton = MenuButton(*right, "BonusButton", "BONUS", Color(1.0f, 0.5f, 0.05f, 1));
+  menu->ChallengeButton = MenuButton(*left, "ChallengeButton", "CHALLENGES", "Sprites/Icons/CheckpointFlag");
+  menu->ModelsPageButton = MenuButton(*right, "ModelsPageButton", "MODELS", SpritePaths::kCrown);
+  menu->IapShopButton = MenuButton(*right, "IapShopButton", "PACKS", SpritePaths::kGift);
+  menu->BonusButton = MenuButton(*right, "BonusButton", "BONUS", SpritePaths::kStar);
 
   // The top part has no raycaster of its own: its hint never blocks the tap that starts the level.
   GameObject* part = GameObject::CreateUi("TopPart", root.transform());

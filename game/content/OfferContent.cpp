@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/IconSprites.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/ShowroomContent.h"
+#include "game/content/SpriteContent.h"
 #include "game/ui/offers/CollectableOfferUiController.h"
 #include "game/ui/offers/JewelOfferUIController.h"
 
@@ -15,7 +17,6 @@ using namespace screen_parts;
 
 namespace {
 
-const Color kGlow{1.0f, 0.92f, 0.55f, 0.55f};
 
 // Bands top and bottom, a glow behind the free middle where the showroom renders the item, and the two
 // buttons; returns the root's transform for the screen's own parts.
@@ -28,11 +29,12 @@ engine::Transform* BuildOfferFrame(GameObject& root, ItemOfferUiController& scre
   screen.BottomBackgroundImage = Fill(*Node("BottomBackground", r, {0.5f, 0}, {0, 360}, {1080, 720}), Color::White());
   screen.BottomBackgroundImage2 = Fill(*Node("BottomBackground2", r, {0.5f, 0}, {0, 750}, {1080, 60}), Color::White());
   GameObject* glow = Node("Glow", r, {0.5f, 0.5f}, {0, 150}, {900, 900});
-  Fill(*glow, kGlow);
+  Picture(*glow, SpritePaths::kGlow);
   screen.Glow = glow->transform();
   engine::Text* label = nullptr;
   screen.UnlockButton = ButtonNode("UnlockButton", r, {0, -560}, {820, 170}, kGreen, "UNLOCK PERMANENTLY", &label);
   screen.UnlockButtonText = label;
+  AdBadge(*screen.UnlockButton);
   screen.LoseButton = ButtonNode("LoseButton", r, {0, -760}, {420, 110}, kGrey, "LOSE IT");
   return r;
 }
@@ -52,7 +54,7 @@ void BuildJewelOffer(GameObject& root) {
   auto* screen = root.AddComponent<JewelOfferUIController>();
   engine::Transform* r = BuildOfferFrame(root, *screen, "NEW JEWEL!");
   GameObject* wave = Node("Wave", r, {0.5f, 0.5f}, {0, 150}, {820, 820});
-  Fill(*wave, Color{1, 1, 1, 0.25f});
+  Picture(*wave, IconPaths::kRing, Color{1, 1, 1, 0.35f});
   screen->Wave = wave->transform();
   GameObject* frame = Node("Jewel", r, {0.5f, 0.5f}, {0, 150}, {600, 600});
   screen->Jewel = static_cast<engine::RectTransform*>(frame->transform());

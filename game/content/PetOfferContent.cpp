@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/ShowroomContent.h"
+#include "game/content/SpriteContent.h"
 #include "game/ui/offers/PetOfferUiController.h"
 
 namespace pruxa {
@@ -15,7 +16,6 @@ using namespace screen_parts;
 namespace {
 
 const Color kBand{0.55f, 0.75f, 0.95f, 1.0f};
-const Color kAdBadge{0.98f, 0.85f, 0.25f, 1.0f};
 
 // A top band in the environment's colour, the pet's title, the watched-videos counter and the two buttons; the
 // showroom renders the model with the pet in the free middle.
@@ -36,14 +36,15 @@ void BuildPetOffer(GameObject& root) {
   TextNode("Subtitle", band->transform(), {0, -90}, {1000, 100}, 56, kInk, "WATCH VIDEOS TO ADOPT IT");
 
   GameObject* ads = Node("AdRewarded", v, {0.5f, 0}, {0, 640}, {420, 130});
-  Fill(*ads, kAdBadge);
-  Fill(*Node("AdIcon", ads->transform(), {0, 0.5f}, {80, 0}, {90, 90}), kInk);
+  Picture(*ads, SpritePaths::kButtonOrange);
+  Picture(*Node("AdIcon", ads->transform(), {0, 0.5f}, {80, 0}, {90, 90}), SpritePaths::kAdBadge);
   screen->AdCount = TextNode("AdCount", ads->transform(), {50, 0}, {280, 120}, 72, kInk);
   ads->SetActive(false);
   screen->AdRewarded = ads;
 
   AddShowroomView(v, {0, 95}, {520, 693});
   screen->UnlockButton = ButtonNode("UnlockButton", v, {0, -560}, {680, 170}, kGreen, "WATCH AD");
+  AdBadge(*screen->UnlockButton);
   screen->LoseButton = ButtonNode("LoseButton", v, {0, -760}, {420, 110}, kGrey, "LOSE IT");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/ScreenParts.h"
+#include "game/content/SpriteContent.h"
 #include "game/ui/popups/NotifConcentUiAnimator.h"
 #include "game/ui/popups/NotifConcentUiController.h"
 #include "game/ui/popups/PlayerInfoUiController.h"
@@ -27,7 +28,6 @@ using namespace screen_parts;
 
 namespace {
 
-const Color kGold(1.0f, 0.82f, 0.3f, 1.0f);
 const Color kShine(1.0f, 0.95f, 0.7f, 1.0f);
 
 GameObject* Dimmed(GameObject& root, Color dim) {
@@ -68,25 +68,26 @@ void BuildRate(GameObject& root) {
   animator->CanvasGroup = root.GetComponent<engine::CanvasGroup>();
 
   GameObject* shine = Node("Shine", root.transform(), {0.5f, 0.5f}, {0, 330}, {1000, 1000});
-  animator->Shine = Fill(*shine, Color(kShine.r, kShine.g, kShine.b, 0.55f));
+  animator->Shine = Picture(*shine, SpritePaths::kGlow, Color(kShine.r, kShine.g, kShine.b, 0.55f));
   animator->Shine->SetRaycastTarget(false);
 
   GameObject* panel = Node("PopupPanel", root.transform(), {0.5f, 0.5f}, {0, -40}, {920, 1320});
-  Fill(*panel, kPanel);
+  Picture(*panel, SpritePaths::kPanel);
   animator->PopupPanel = panel->transform();
   engine::Transform* p = panel->transform();
   animator->TitleText = TextNode("Title", p, {0, 560}, {860, 130}, 90, kPink, "RATE US")->transform();
   GameObject* model = Node("Model", p, {0.5f, 0.5f}, {0, 290}, {360, 400});
-  animator->ModelImage = Fill(*model, Color(0.85f, 0.45f, 0.7f, 1));
+  animator->ModelImage = Picture(*model, "Sprites/Icons/Dress", Color(0.85f, 0.45f, 0.7f, 1));
+  animator->ModelImage->SetPreserveAspect(true);
 
   GameObject* stars = Node("StarPanel", p, {0.5f, 0.5f}, {0, 10}, {820, 150});
   animator->StarPanel = stars->transform();
   for (int i = 0; i < RateStarController::kStars; ++i) {
     GameObject* star = Node("Star", stars->transform(), {0.5f, 0.5f}, {(i - 2) * 160.0f, 0}, {140, 140});
-    Fill(*star, kGrey);
+    Picture(*star, SpritePaths::kStar, kGrey);
     GameObject* lit = Node("Lit", star->transform(), {0.5f, 0.5f}, {0, 0}, {140, 140});
     // Out until the row lights it.
-    engine::Image* litImage = Fill(*lit, Color(kGold.r, kGold.g, kGold.b, 0));
+    engine::Image* litImage = Picture(*lit, SpritePaths::kStar, Color(1, 1, 1, 0));
     litImage->SetRaycastTarget(false);
     lit->transform()->SetLocalScale({0, 0, 0});
     auto* button = star->AddComponent<RateButton>();
@@ -126,14 +127,14 @@ void BuildNotification(GameObject& root) {
   animator->BackgroundScene = engine::Resources::Load<engine::Template>(PopupPaths::kNotificationBackdrop);
 
   GameObject* shine = Node("Shine", root.transform(), {0.5f, 0.5f}, {0, 430}, {640, 640});
-  Fill(*shine, Color(kShine.r, kShine.g, kShine.b, 0.6f))->SetRaycastTarget(false);
+  Picture(*shine, SpritePaths::kGlow, Color(kShine.r, kShine.g, kShine.b, 0.6f))->SetRaycastTarget(false);
   animator->Shine = Loop(*shine, "", {"localEulerAngles.z"}, 0, 180, 6);
   GameObject* bell = Node("Bell", root.transform(), {0.5f, 0.5f}, {0, 430}, {320, 320});
-  Fill(*bell, kGold)->SetRaycastTarget(false);
+  Picture(*bell, "Sprites/Icons/Bell")->SetRaycastTarget(false);
   animator->Bell = Loop(*bell, "", {"localEulerAngles.z"}, 0, 12, 0.9f);
 
   GameObject* info = Node("InfoBox", root.transform(), {0.5f, 0.5f}, {0, -60}, {900, 440});
-  Fill(*info, kPanel);
+  Picture(*info, SpritePaths::kPanelSmall);
   TextNode("Title", info->transform(), {0, 120}, {860, 120}, 76, kPink, "STAY IN STYLE!");
   TextNode("Body", info->transform(), {0, -60}, {840, 220}, 48, kInk, "TURN ON NOTIFICATIONS FOR NEW LOOKS AND REWARDS");
   animator->InfoBox = info->transform();
@@ -150,12 +151,12 @@ void BuildPlayerInfo(GameObject& root) {
   Dimmed(root, kDim);
   auto* controller = root.AddComponent<PlayerInfoUiController>();
   GameObject* panel = Node("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {900, 760});
-  Fill(*panel, kPanel);
+  Picture(*panel, SpritePaths::kPanelSmall);
   engine::Transform* p = panel->transform();
   TextNode("Title", p, {0, 270}, {840, 120}, 76, kPink, "ENTER YOUR NAME");
 
   GameObject* field = Node("PlayerInput", p, {0.5f, 0.5f}, {0, 60}, {760, 140});
-  Fill(*field, Color::White());
+  Picture(*field, SpritePaths::kRow);
   auto* input = field->AddComponent<engine::InputField>();
   engine::Text* typed = TextNode("Text", field->transform(), {0, 0}, {720, 140}, 60, kInk);
   typed->SetRaycastTarget(false);
@@ -168,7 +169,7 @@ void BuildPlayerInfo(GameObject& root) {
 
   controller->CompleteButton = ButtonNode("CompleteButton", p, {0, -150}, {560, 150}, kGreen, "SAVE");
   GameObject* close = Node("CloseButton", p, {1, 1}, {-60, -60}, {90, 90});
-  Fill(*close, kGrey);
+  Picture(*close, SpritePaths::kClose);
   controller->CloseButton = close->AddComponent<engine::Button>();
 }
 

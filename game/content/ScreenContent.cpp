@@ -8,7 +8,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/MenuContent.h"
+#include "game/content/IconSprites.h"
 #include "game/content/ScreenParts.h"
+#include "game/content/SpriteContent.h"
 #include "game/ui/levelend/FailUiController.h"
 #include "game/ui/levelend/LevelEndMiniGameManager.h"
 #include "game/ui/levelend/SecondChanceUiController.h"
@@ -36,7 +38,7 @@ GameObject* Screen(GameObject& root, Vector2 panelSize) {
   dimRect->SetSizeDelta({0, 0});
   Fill(*dim, kDim);
   GameObject* panel = Node("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, panelSize);
-  Fill(*panel, kPanel);
+  Picture(*panel, SpritePaths::kPanel);
   return panel;
 }
 
@@ -92,7 +94,7 @@ LevelEndMiniGameManager* BuildDial(WinUiController& win, engine::Transform* pane
   GameObject* pivot = Node("NeedlePivot", dial->transform(), {0.5f, 0.5f}, {0, 0}, {10, 10});
   Fill(*Node("Needle", pivot->transform(), {0.5f, 0.5f}, {0, 70 + kNeedle / 2}, {18, kNeedle}), kInk);
   // The hub over the needle's foot carries the multiplier under it.
-  Fill(*Node("Hub", dial->transform(), {0.5f, 0.5f}, {0, 0}, {230, 130}), kInk);
+  Picture(*Node("Hub", dial->transform(), {0.5f, 0.5f}, {0, 0}, {230, 130}), SpritePaths::kLevelBox, kInk);
   win.MultiplierText = TextNode("Multiplier", dial->transform(), {0, 0}, {230, 130}, 84, Color::White());
   auto* miniGame = dial->AddComponent<LevelEndMiniGameManager>();
   miniGame->Indicator = pivot->transform();
@@ -119,15 +121,15 @@ void BuildWin(GameObject& root) {
   GameObject* production = Layout("ProductionComponents", root.transform());
   Fill(*Layout("Dim", production->transform()), kDim);
   GameObject* panel = Node("Panel", production->transform(), {0.5f, 0.5f}, {0, 0}, {940, 1300});
-  Fill(*panel, kPanel);
+  Picture(*panel, SpritePaths::kPanel);
   engine::Transform* p = panel->transform();
   TextNode("Title", p, {0, 555}, {880, 130}, 88, kPink, "LEVEL COMPLETED");
   win->PraiseText = TextNode("Praise", p, {0, 445}, {880, 100}, 76, kInk);
 
   GameObject* progress = Node("Progress", p, {0.5f, 0.5f}, {0, -315}, {700, 60});
-  Fill(*progress, kGrey);
+  Picture(*progress, SpritePaths::kProgressBack);
   GameObject* fill = Node("Fill", progress->transform(), {0.5f, 0.5f}, {0, 0}, {700, 60});
-  win->ProgressFill = Fill(*fill, kGreen);
+  win->ProgressFill = Picture(*fill, "Sprites/ProgressBar/FillTint", kGreen);
   win->ProgressFill->SetType(engine::ImageType::Filled);
   win->ProgressFill->SetFillMethod(engine::FillMethod::Horizontal);
   win->UnlockText = TextNode("Unlocked", progress->transform(), {0, 0}, {700, 60}, 40, Color::White());
@@ -153,6 +155,7 @@ void BuildWin(GameObject& root) {
   engine::Text *claim = nullptr, *next = nullptr;
   win->ClaimButton = ButtonNode("ClaimButton", r, {0, -450}, {680, 170}, kGreen, nullptr, &claim);
   win->NextButton = ButtonNode("NextButton", r, {0, -585}, {520, 100}, kGrey, nullptr, &next);
+  AdBadge(*win->ClaimButton);
   win->ClaimText = claim;
   win->NextClaimText = next;
 }
@@ -164,6 +167,7 @@ void BuildFail(GameObject& root) {
   TextNode("Title", p, {0, 300}, {840, 160}, 110, kPink, "LEVEL FAILED");
   fail->TryAgainButton = ButtonNode("TryAgainButton", p, {0, 0}, {640, 170}, kPink, "TRY AGAIN");
   fail->SkipButton = ButtonNode("SkipButton", p, {0, -250}, {560, 130}, kGreen, "SKIP LEVEL");
+  AdBadge(*fail->SkipButton);
 }
 
 void BuildSecondChance(GameObject& root) {
@@ -172,12 +176,13 @@ void BuildSecondChance(GameObject& root) {
   auto* screen = root.AddComponent<SecondChanceUiController>();
   TextNode("Title", p, {0, 360}, {840, 150}, 90, kPink, "SECOND CHANCE");
   GameObject* ring = Node("Countdown", p, {0.5f, 0.5f}, {0, 120}, {260, 260});
-  Fill(*ring, kGrey);
+  Picture(*ring, IconPaths::kDisc, kGrey);
   GameObject* fill = Node("Fill", ring->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260});
-  screen->CountdownFill = Fill(*fill, kPink);
+  screen->CountdownFill = Picture(*fill, IconPaths::kDisc, kPink);
   screen->CountdownFill->SetType(engine::ImageType::Filled);
   screen->CountdownFill->SetFillMethod(engine::FillMethod::Radial360);
   screen->ContinueButton = ButtonNode("ContinueButton", p, {0, -160}, {640, 170}, kGreen, "CONTINUE");
+  AdBadge(*screen->ContinueButton);
   screen->LoseButton = ButtonNode("LoseButton", p, {0, -360}, {480, 110}, kGrey, "NO THANKS");
 }
 

@@ -30,7 +30,9 @@
 #include "game/content/OfferContent.h"
 #include "game/content/PopupContent.h"
 #include "game/content/ScreenContent.h"
+#include "game/content/ScreenParts.h"
 #include "game/content/SettingsContent.h"
+#include "game/content/SpriteContent.h"
 #include "game/content/UnlockContent.h"
 #include "game/shop/RoomManager.h"
 #include "game/services/ParticleSpawner.h"
@@ -53,11 +55,7 @@ using engine::Vector2;
 
 namespace {
 
-const Color kBarColor(0.16f, 0.05f, 0.12f, 0.72f);
-const Color kBoxColor(0.93f, 0.27f, 0.55f, 1.0f);
-const Color kGemColor(0.35f, 0.85f, 0.95f, 1.0f);
-const Color kPetGemColor(0.75f, 0.55f, 0.98f, 1.0f);
-const Color kTicketColor(0.98f, 0.78f, 0.25f, 1.0f);
+const Color kBoxColor = screen_parts::kPink;
 
 RectTransform* RectOf(GameObject& go) { return static_cast<RectTransform*>(go.transform()); }
 
@@ -84,16 +82,24 @@ engine::Text* Label(GameObject& go, const std::string& text, float size, engine:
   return label;
 }
 
-// A counter: its number first, its icon second.
-TopBarResourceItem* Counter(const char* name, engine::Transform* parent, Color icon) {
+// An image showing a sprite of the table in its own colours.
+engine::Image* Picture(GameObject& go, const char* sprite) {
+  auto* image = go.AddComponent<engine::Image>();
+  image->SetSprite(LoadSprite(sprite));
+  return image;
+}
+
+// A counter on its dark pill: its number first, its icon second.
+TopBarResourceItem* Counter(const char* name, engine::Transform* parent, const char* icon) {
   GameObject* go = Child(name, parent);
   Place(*go, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {190, 80});
+  Picture(*go, SpritePaths::kCounterBack);
   GameObject* amount = Child("Amount", go->transform());
   Place(*amount, {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-80, 0});
   auto* text = Label(*amount, "0", 44, engine::TextAnchor::MiddleRight);
   GameObject* iconGo = Child("Icon", go->transform());
   auto* iconRect = Place(*iconGo, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {64, 64});
-  iconGo->AddComponent<engine::Image>()->SetColor(icon);
+  Picture(*iconGo, icon)->SetPreserveAspect(true);
   auto* item = go->AddComponent<TopBarResourceItem>();
   item->AmountText = text;
   item->Resource = iconRect;
@@ -108,17 +114,16 @@ void BuildTopBar(GameObject& root) {
 
   GameObject* bar = Child("Background", root.transform());
   Place(*bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150});
-  auto* background = bar->AddComponent<engine::Image>();
-  background->SetColor(kBarColor);
+  auto* background = Picture(*bar, SpritePaths::kTopBar);
 
   GameObject* settings = Child("SettingsButton", root.transform());
   Place(*settings, {0, 1}, {0, 1}, {0, 1}, {24, -25}, {100, 100});
-  settings->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.85f));
+  Picture(*settings, SpritePaths::kSettings);
   auto* button = settings->AddComponent<engine::Button>();
 
   GameObject* levelBox = Child("LevelBox", root.transform());
   auto* levelRect = Place(*levelBox, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -180}, {300, 90});
-  levelBox->AddComponent<engine::Image>()->SetColor(kBoxColor);
+  Picture(*levelBox, SpritePaths::kLevelBox);
   GameObject* levelTextGo = Child("LevelText", levelBox->transform());
   Stretch(*levelTextGo);
   auto* levelText = Label(*levelTextGo, "", 48, engine::TextAnchor::MiddleCenter);
@@ -137,18 +142,18 @@ void BuildTopBar(GameObject& root) {
   layout->SetPadding({0, 24, 0, 0});
 
   auto* controller = root.AddComponent<TopBarUiController>();
-  controller->TotalTicketResource = Counter("TotalTicket", resources->transform(), kTicketColor);
-  controller->TotalGemResource = Counter("TotalGem", resources->transform(), kGemColor);
-  controller->TicketResource = Counter("Ticket", resources->transform(), kTicketColor);
-  controller->PetGemResource = Counter("PetGem", resources->transform(), kPetGemColor);
-  controller->PlayerGemResource = Counter("PlayerGem", resources->transform(), kGemColor);
+  controller->TotalTicketResource = Counter("TotalTicket", resources->transform(), SpritePaths::kTicket);
+  controller->TotalGemResource = Counter("TotalGem", resources->transform(), SpritePaths::kGem);
+  controller->TicketResource = Counter("Ticket", resources->transform(), SpritePaths::kTicket);
+  controller->PetGemResource = Counter("PetGem", resources->transform(), SpritePaths::kPetGem);
+  controller->PlayerGemResource = Counter("PlayerGem", resources->transform(), SpritePaths::kGem);
   for (const auto& item : {controller->TotalTicketResource, controller->TicketResource, controller->PetGemResource,
                            controller->PlayerGemResource})
     item->Hide();
 
   GameObject* magnet = Child("Magnet", root.transform());
   Place(*magnet, {0, 1}, {0, 1}, {0, 1}, {24, -180}, {90, 90});
-  magnet->AddComponent<engine::Image>()->SetColor(Color(0.9f, 0.2f, 0.25f, 1));
+  Picture(*magnet, SpritePaths::kMagnet);
   // The countdown: a radial fill over the icon that empties as the magnet's time runs out.
   GameObject* fill = Child("Countdown", magnet->transform());
   Place(*fill, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -230,14 +235,14 @@ void BuildLanguagePage(GameObject& root) {
   dim->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.6f));
   GameObject* panel = Child("Panel", root.transform());
   Place(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 1200});
-  panel->AddComponent<engine::Image>()->SetColor(Color(1, 0.94f, 0.97f, 1));
+  Picture(*panel, SpritePaths::kPanel);
   GameObject* title = Child("Title", panel->transform());
   Place(*title, {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {0, 100});
   Label(*title, "", 60, engine::TextAnchor::MiddleCenter)->SetColor(kBoxColor);
   title->AddComponent<engine::Localize>()->SetTerm("LANGUAGE");
   GameObject* close = Child("CloseButton", panel->transform());
   Place(*close, {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {100, 100});
-  close->AddComponent<engine::Image>()->SetColor(kBoxColor);
+  Picture(*close, SpritePaths::kClose);
   auto* closeButton = close->AddComponent<engine::Button>();
 
   GameObject* view = Child("Scroller", panel->transform());
@@ -251,21 +256,27 @@ void BuildLanguagePage(GameObject& root) {
 
   GameObject* row = Child("Row", panel->transform());
   Place(*row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120});
-  row->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 1));
+  Picture(*row, SpritePaths::kRow);
   auto* rowButton = row->AddComponent<engine::Button>();
   GameObject* name = Child("Language", row->transform());
-  Place(*name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-80, 0});
+  Place(*name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {100, 0}, {-200, 0});
+  GameObject* flag = Child("Flag", row->transform());
+  Place(*flag, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {96, 64});
+  auto* flagImage = Picture(*flag, "Sprites/Flags/Default");
+  flagImage->SetRaycastTarget(false);
   auto* nameText = Label(*name, "", 48, engine::TextAnchor::MiddleLeft);
   nameText->SetColor(Color(0.2f, 0.1f, 0.15f, 1));
   GameObject* tick = Child("Tick", row->transform());
   Place(*tick, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {60, 60});
-  auto* tickImage = tick->AddComponent<engine::Image>();
-  tickImage->SetColor(kBoxColor);
+  auto* tickImage = Picture(*tick, SpritePaths::kTick);
   tick->SetActive(false);
   auto* item = row->AddComponent<LanguagePageItem>();
   item->Language = nameText;
   item->Button = rowButton;
   item->Tick = tickImage;
+  item->Flag = flagImage;
+  item->Flags = {{"Chinese", LoadSprite("Sprites/Flags/CH")}, {"English", LoadSprite("Sprites/Flags/UK")}};
+  item->DefaultFlag = LoadSprite("Sprites/Flags/Default");
   row->SetActive(false);
 
   auto* controller = panel->AddComponent<LanguagePageController>();
@@ -287,6 +298,7 @@ void RegisterUiTemplate(const std::string& path, std::function<void(GameObject&)
 void RegisterUiContent() {
   engine::Resources::RegisterDataType<UiDataSourceList>();
   engine::RegisterPngFileTypes();  // the screens' photos
+  RegisterSpriteContent();         // the drawn icons, frames and item pictures
   RegisterUiTemplate(UiPaths::kTopBar, BuildTopBar);
   RegisterUiTemplate(UiPaths::kHoveringText, BuildHoveringText);
   RegisterUiTemplate(UiPaths::kConfetti, BuildConfetti);

@@ -9,6 +9,7 @@
 #include "game/content/IconSprites.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/ShowroomContent.h"
+#include "game/content/SpriteContent.h"
 #include "game/ui/levelend/ProgressBarManager.h"
 #include "game/ui/levelend/ProgressBarUiController.h"
 #include "game/ui/levelend/ProgressBarV2MaskAnimator.h"
@@ -23,7 +24,6 @@ using namespace screen_parts;
 
 namespace {
 
-const Color kGlow{1.0f, 0.86f, 0.45f, 0.55f};
 const Color kGradient{0.98f, 0.55f, 0.75f, 0.6f};
 constexpr int kSlots = 5;
 constexpr float kSlotWidth = 150;
@@ -39,7 +39,7 @@ void BuildUnlockOffer(GameObject& root) {
   screen->_backgroundMovable = Node("BackgroundMovable", r, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->transform();
   for (float size : {900.0f, 700.0f}) {
     GameObject* glow = Node("Glow", r, {0.5f, 0.5f}, {0, 80}, {size, size});
-    Fill(*glow, kGlow);
+    Picture(*glow, SpritePaths::kGlow);
     screen->Glows.emplace_back(glow->transform());
   }
   AddShowroomView(r, {0, 80}, {810, 1080});
@@ -47,6 +47,7 @@ void BuildUnlockOffer(GameObject& root) {
   screen->CharacterNames.emplace_back(TextNode("ItemName", r, {0, 620}, {1000, 120}, 72, kInk));
   engine::Text* lose = nullptr;
   screen->ClaimButton = ButtonNode("ClaimButton", r, {0, -560}, {680, 170}, kGreen, "WATCH AD");
+  AdBadge(*screen->ClaimButton);
   screen->LoseButton = ButtonNode("LoseButton", r, {0, -760}, {420, 110}, kGrey, "LOSE HER", &lose);
   screen->LoseItButtonText = lose;
 }
@@ -87,10 +88,10 @@ void BuildV2Row(ProgressBarUiController& bar, engine::Transform* row, const Prog
   constexpr float kRail = 729, kHeight = ProgressBarV2MaskAnimator::MaskHeight;
   GameObject* rail = Node("Rail", row, {0, 0.5f}, {0, 0}, {kRail, kHeight});
   RectOf(rail)->SetPivot({0, 0.5f});
-  Fill(*rail, Color(1, 1, 1, 0.85f));
+  Picture(*rail, SpritePaths::kRow, Color(1, 1, 1, 0.85f));
   GameObject* mask = Node("Mask", row, {0, 0.5f}, {0, 0}, {135, kHeight});
   RectOf(mask)->SetPivot({0, 0.5f});
-  Fill(*mask, kPink);
+  Picture(*mask, SpritePaths::kProgressFill);
   mask->AddComponent<engine::Mask>();
   auto* animator = mask->AddComponent<ProgressBarV2MaskAnimator>();
   GameObject* shine = Node("Shine", mask->transform(), {0, 0.5f}, {-30, 0}, {36, kHeight});
@@ -137,8 +138,8 @@ void BuildProgressBar(GameObject& root) {
   auto* bar = root.AddComponent<ProgressBarUiController>();
   engine::Transform* r = root.transform();
   GameObject* frame = Node("Background", r, {0.5f, 1}, {0, kTop}, {880, 190});
-  Fill(*frame, Color::White());
-  Fill(*Node("Band", frame->transform(), {0.5f, 0.5f}, {0, 0}, {860, 170}), kTile);
+  Picture(*frame, SpritePaths::kRow);
+  Picture(*Node("Band", frame->transform(), {0.5f, 0.5f}, {0, 0}, {860, 170}), SpritePaths::kToast);
   bar->_backGround = frame;
   GameObject* v1 = Node("RowV1", r, {0.5f, 1}, {0, kTop}, {800, 150});
   BuildV1Row(*bar, v1->transform());

@@ -30,10 +30,10 @@ void ChestGridPart::SetLocked() {
   SetShown(GemAmount.Get(), false);
   SetShown(GemImage.Get(), false);
   SetShown(ChestImage.Get(), true);
-  // Without a campaign the closed chest is plain white.
+  // Without a campaign the closed chest shows its own tile in its own colours.
   if (BackgroundImage) {
     BackgroundImage->SetColor(engine::Color::White());
-    BackgroundImage->SetSprite({});
+    BackgroundImage->SetSprite(TileSprite.Get());
   }
 }
 

@@ -20,6 +20,8 @@ class ChestGridPart : public engine::Component {
   engine::Ref<engine::Text> GemAmount;
   engine::Ref<engine::Image> BackgroundImage, GemImage, ChestImage, SpecialImage;
   engine::Ref<engine::Button> Button;
+  // The closed chest's tile when no campaign dresses it.
+  engine::Ref<engine::Sprite> TileSprite;
 
   void Start() override;
   void OnDisable() override;

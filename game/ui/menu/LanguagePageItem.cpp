@@ -9,6 +9,10 @@ namespace pruxa {
 void LanguagePageItem::Initialize(const std::string& language, const std::string& activeLanguage,
                                   std::function<void(const std::string&)> action) {
   if (engine::Text* text = Language.Get()) text->SetText(TranslationManager::OwnName(language));
+  if (engine::Image* flag = Flag.Get()) {
+    auto own = Flags.find(language);
+    flag->SetSprite(own != Flags.end() && own->second ? own->second.Get() : DefaultFlag.Get());
+  }
   if (engine::Button* button = Button.Get()) {
     button->onClick.Clear();
     engine::Ref<LanguagePageItem> self = this;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -19,6 +20,10 @@ class LanguagePageItem : public engine::CellView {
   engine::Ref<engine::Text> Language;
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::Image> Tick;
+  // The language's flag beside its name; languages without one of their own show `DefaultFlag`.
+  engine::Ref<engine::Image> Flag;
+  std::map<std::string, engine::Ref<engine::Sprite>> Flags;
+  engine::Ref<engine::Sprite> DefaultFlag;
 
   void Initialize(const std::string& language, const std::string& activeLanguage,
                   std::function<void(const std::string&)> action);

@@ -43,10 +43,22 @@ void ItemOfferUiController::Reveal(ItemId shopItemId) {
   }
   SetButtonInteractable(true);
   HideButtons();
+  ShowPicture(shopItemId);
   HandleDirectSales(shopItemId);
   UiController::Show([this] { StartRoutine(ShowButtons()); });
   Audio::Play(AudioType::RewardedLoop);
   Audio::Play(AudioType::Rewarded);
+}
+
+void ItemOfferUiController::ShowPicture(ItemId shopItemId) {
+  engine::Image* picture = ItemPicture.Get();
+  InventoryManager* inventory = InventoryManager::Instance.Get();
+  ItemSerializable* item = inventory ? inventory->GetItem(shopItemId) : nullptr;
+  if (!picture || !item) return;
+  // Set when the load ends, if the picture is still there.
+  item->GetSpriteLoader().OnCompleted([image = ItemPicture](engine::AsyncOp<engine::Sprite>& op) {
+    if (engine::Image* target = image.Get()) target->SetSprite(op.Result());
+  });
 }
 
 void ItemOfferUiController::AnimateGlow() {

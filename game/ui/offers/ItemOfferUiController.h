@@ -21,6 +21,8 @@ class ItemOfferUiController : public UiController {
   engine::Ref<engine::Text> UnlockButtonText;
   engine::Ref<engine::Image> TopBackgroundImage, BottomBackgroundImage, BottomBackgroundImage2, TopBackgroundImage2;
   engine::Ref<engine::Transform> Glow;  // may be empty
+  // The offered item's picture, until the showroom renders the item itself; may be empty.
+  engine::Ref<engine::Image> ItemPicture;
   float _loseItDelay = 2;
 
   void OnEnable() override;
@@ -33,6 +35,7 @@ class ItemOfferUiController : public UiController {
  protected:
   // Everything shared by both offers from the unlock button's binding to the fade-in and its sounds.
   void Reveal(ItemId shopItemId);
+  void ShowPicture(ItemId shopItemId);
   void AnimateGlow();
   void KillGlow();
   // The bands in the environment's fog colour when environments rotate, otherwise white and purple.

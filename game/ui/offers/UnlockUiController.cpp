@@ -134,6 +134,10 @@ void UnlockUiController::AnimateGlow() {
 
 void UnlockUiController::SetCharacterName(ItemId shopItemId) {
   ItemSerializable* item = FindItem(shopItemId);
+  if (item && ItemPicture)
+    item->GetSpriteLoader().OnCompleted([image = ItemPicture](engine::AsyncOp<engine::Sprite>& op) {
+      if (engine::Image* target = image.Get()) target->SetSprite(op.Result());  // if the picture is still there
+    });
   for (const engine::Ref<engine::Text>& text : CharacterNames) {
     if (!text) continue;
     if (item)

@@ -28,6 +28,8 @@ class UnlockUiController : public UiController {
   engine::Ref<engine::Text> LoseItButtonText;
   std::vector<engine::Ref<engine::Text>> CharacterNames;
   std::vector<engine::Ref<engine::Transform>> Glows;
+  // The offered item's picture, until the showroom renders the model itself; may be empty.
+  engine::Ref<engine::Image> ItemPicture;
   engine::Ref<engine::Image> _backgroundGradient;
   engine::Ref<engine::Transform> _backgroundMovable;
   float _loseItDelay = 2;
