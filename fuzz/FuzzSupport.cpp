@@ -17,7 +17,10 @@ namespace {
 std::string g_data;
 
 std::string MakeFolder(const char* name) {
-  std::filesystem::path base = std::filesystem::temp_directory_path();
+  // Memory-backed when the system has it: every save syncs, and a disk makes that the slowest step.
+  std::error_code shm;
+  std::filesystem::path base = std::filesystem::is_directory("/dev/shm", shm) ? std::filesystem::path("/dev/shm")
+                                                                              : std::filesystem::temp_directory_path();
   for (int i = 0;; ++i) {
     auto path = base / (std::string(name) + "-" + std::to_string(::getpid()) + "-" + std::to_string(i));
     std::error_code ec;

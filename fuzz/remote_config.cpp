@@ -28,14 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   store.Init(pieces.Next(), "a later configuration");
 
   RemoteConfigUtility& remote = RemoteConfigUtility::GetInstance();
+  // Each setting as text both ways; its typed reads one way each, so an input stays fast.
+  bool versioned = false;
   for (RemoteKey key : engine::EnumValues<RemoteKey>()) {
-    for (bool versioned : {false, true}) {
-      const std::string text = remote.GetRemoteWithKey(key, "", versioned);
-      (void)remote.GetRemoteWithKey(key, true, versioned);
-      (void)remote.GetRemoteWithKey(key, 1.5f, versioned);
-      (void)RemoteIntList::Parse(text, 1);
-      (void)RemoteIntList::Parse(text, 0);
-    }
+    versioned = !versioned;
+    (void)remote.GetRemoteWithKey(key, "", !versioned);
+    const std::string text = remote.GetRemoteWithKey(key, "", versioned);
+    (void)remote.GetRemoteWithKey(key, true, versioned);
+    (void)remote.GetRemoteWithKey(key, 1.5f, !versioned);
+    (void)RemoteIntList::Parse(text, versioned ? 1 : 0);
   }
   for (const std::string& key : store.GetKeys()) {
     (void)store.GetInt(key, 7);

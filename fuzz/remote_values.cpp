@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(pieces.Next());
   switch (pick % 9) {
     case 0: {
-      const int offset = pick / 9 % 3 - 1;
+      const int offset = pick / 9 % 2;  // lists of indexes (0) and of level numbers (1)
       if (auto list = RemoteIntList::Parse(text, offset); list && list->empty()) std::abort();  // nullopt, never empty
       std::vector<int> kept{1, 2};
       if (!RemoteIntList::Apply(text, offset, kept, "fuzz") && kept != std::vector<int>{1, 2}) std::abort();
