@@ -82,7 +82,7 @@ std::unique_ptr<Object> ReadData(const std::string& file, const std::string& tex
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // a number out of range is no parse_error
     Log::Error("Malformed JSON in data asset " + file + ": " + e.what());
     return nullptr;
   }

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -364,7 +366,9 @@ void QuilmCore::FailedRequest(const std::string& json) {
 
 bool QuilmCore::BackOffPassed(const QuilmRequest& request, int64_t nowMs) {
   const int64_t wait = (int64_t{1} << (((request.tryCount % 6) + 6) % 6)) * 1000;
-  return nowMs - request.lastTryTS > wait;
+  // The last try may come from the saved queue file, so it is compared without taking a difference that could overflow.
+  if (nowMs < std::numeric_limits<int64_t>::min() + wait) return false;
+  return request.lastTryTS < nowMs - wait;
 }
 
 void QuilmCore::ProcessQueues(bool force) {
@@ -387,8 +391,11 @@ void QuilmCore::LateUpdate() { ProcessQueues(false); }
 
 void QuilmCore::Post(QuilmRequest& request) {
   const int64_t now = NowMs();
-  Info("Post try " + std::to_string(request.tryCount) + " after " + std::to_string(now - request.lastTryTS) +
-       " ms " + request.url + " " + request.data);
+  int64_t since = 0;
+  if (__builtin_sub_overflow(now, request.lastTryTS, &since))  // a saved time far off: shown as the furthest
+    since = request.lastTryTS < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  Info("Post try " + std::to_string(request.tryCount) + " after " + std::to_string(since) + " ms " + request.url +
+       " " + request.data);
   request.tryCount += 1;
   request.lastTryTS = now;
   std::string body = JsonUtility::ToJson(QuilmData{request.data, currentSession_.start_time});

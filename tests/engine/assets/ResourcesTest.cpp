@@ -132,6 +132,7 @@ TEST_F(ResourcesTest, BadDataFilesAreErrorsNamingTheFile) {
       {"Bad/Truncated", R"({"fov": )", "Malformed JSON in data asset "},
       {"Bad/Array", "[1, 2]", "could not be read: "},
       {"Bad/Garbage", "not json at all", "Malformed JSON in data asset "},
+      {"Bad/HugeNumber", R"({"fov": 1e309})", "Malformed JSON in data asset "},
       {"Bad/UnknownType", R"({"$type": "Nothing"})", "names an unknown type \"Nothing\""},
       {"Bad/Rejected", R"({"$type": "SoundSet"})", "could not be read: clip is missing"},
   };

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -164,6 +166,21 @@ TEST_F(AnalyticsEventsTest, BackOffDoublesUpToThirtyTwoSecondsThenStartsOver) {
     QuilmRequest r{"u", "d", c.tryCount, 1'000'000};
     EXPECT_EQ(QuilmCore::BackOffPassed(r, 1'000'000 + c.agoMs), c.due) << c.tryCount << " " << c.agoMs;
   }
+  // Last tries read from a damaged queue file, at the ends of the range.
+  EXPECT_TRUE(QuilmCore::BackOffPassed({"u", "d", 0, std::numeric_limits<int64_t>::min()}, 1'704'067'200'000));
+  EXPECT_FALSE(QuilmCore::BackOffPassed({"u", "d", 0, std::numeric_limits<int64_t>::max()}, 1'704'067'200'000));
+  EXPECT_FALSE(QuilmCore::BackOffPassed({"u", "d", 0, 0}, std::numeric_limits<int64_t>::min()));
+}
+
+TEST_F(AnalyticsEventsTest, AQueueFileWithALastTryAtTheEndOfTheRangeIsStillPosted) {
+  engine::Files::WriteText(QuilmCore::kQueueFile,
+                           R"({"queue":[{"url":"u","data":"{\"type\":\"kept\"}","tryCount":3,)"
+                           R"("lastTryTS":-9223372036854775808}]})");
+  QuilmCore* core = ReadyCore();
+  hw->Step(2);
+  EXPECT_TRUE(core->FailedQueue().empty());
+  std::vector<nlohmann::json> written = Written();
+  EXPECT_TRUE(std::any_of(written.begin(), written.end(), [](const nlohmann::json& r) { return r.value("type", "") == "kept"; }));
 }
 
 TEST_F(AnalyticsEventsTest, VersionsCompareAsNumbersAndLanguagesMapToCodes) {
