@@ -156,6 +156,8 @@ void GlBatch::Flush() {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  ++draws_;
+  triangles_ += static_cast<int64_t>(vertices_.size() / 3);
   glBindVertexArray(0);
   vertices_.clear();
 }

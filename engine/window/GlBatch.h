@@ -38,6 +38,10 @@ class GlBatch {
   void Flush();
   // A 1x1 white texture, for shaders that always sample.
   unsigned WhiteTexture() const { return white_; }
+  // Draw calls and triangles flushed since the last ResetCounts, for frame profiles.
+  int Draws() const { return draws_; }
+  int64_t Triangles() const { return triangles_; }
+  void ResetCounts() { draws_ = 0, triangles_ = 0; }
 
  private:
   void Push(Vector3 p, Vector2 uv, Color c);
@@ -47,6 +51,8 @@ class GlBatch {
   unsigned texture_ = 0;
   Matrix4x4 viewProj_ = Matrix4x4::Identity();
   std::vector<Vertex> vertices_;
+  int draws_ = 0;
+  int64_t triangles_ = 0;
 };
 
 // Compiles and links a vertex and fragment shader; throws std::runtime_error with the log on failure.

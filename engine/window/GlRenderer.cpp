@@ -1,6 +1,7 @@
 #include "engine/window/GlRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -89,6 +90,10 @@ void main() {
 )";
 
 constexpr int kSamples = 4;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 constexpr int64_t kKeepUnused = 120;  // frames a GPU copy outlives its last use (its source may be gone)
 
 Matrix4x4 ModelOf(const Transform& t) { return Matrix4x4::TRS(t.Position(), t.Rotation(), t.LossyScale()); }
@@ -295,6 +300,8 @@ void GlRenderer::RenderWorld(World& world, const Viewport& screen) {
   world.MakeCurrent();
   ++frame_;
   drawCalls_ = 0;
+  stats_ = {};
+  batch_.ResetCounts();
   std::vector<Camera*> cameras = RenderSystem::Current().Cameras();
   // Render textures first, then the screen; each group by depth, ties in enable order.
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
@@ -355,7 +362,9 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
     glScissor(screen.x, screen.y, screen.width, screen.height);
     glEnable(GL_SCISSOR_TEST);  // a clear must not paint the letterbox bars
   }
+  const auto started = std::chrono::steady_clock::now();
   Clear(camera);
+  const auto walked = std::chrono::steady_clock::now();
 
   const Vector3 eye = camera.transform()->Position();
   const Frustum frustum(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
@@ -396,6 +405,8 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
     if (a.material->RenderQueue() != b.material->RenderQueue()) return a.material->RenderQueue() < b.material->RenderQueue();
     return a.distance > b.distance;
   });
+  stats_.walkSeconds += SecondsSince(walked);
+  const auto submitted = std::chrono::steady_clock::now();
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -414,6 +425,14 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
+  stats_.submitSeconds += SecondsSince(submitted) + std::chrono::duration<double>(walked - started).count();
+}
+
+GlRenderer::FrameStats GlRenderer::Stats() const {
+  FrameStats s = stats_;
+  s.batchDraws = batch_.Draws();
+  s.triangles += batch_.Triangles();
+  return s;
 }
 
 void GlRenderer::DrawMeshes(const std::vector<Draw>& draws, const Camera& camera) {
@@ -471,6 +490,8 @@ void GlRenderer::DrawMeshes(const std::vector<Draw>& draws, const Camera& camera
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
+    ++stats_.meshDraws;
+    stats_.triangles += g->count / 3;
   }
   glBindVertexArray(0);
 }

@@ -38,6 +38,17 @@ class GlRenderer {
   unsigned TextureOf(const Texture* texture);
   int DrawCalls() const { return drawCalls_; }
 
+  // What the last frame asked of GL and the CPU time spent asking, for frame profiles.
+  struct FrameStats {
+    int meshDraws = 0, batchDraws = 0;
+    int64_t triangles = 0;
+    double walkSeconds = 0;     // gathering, culling and sorting what the cameras see
+    double submitSeconds = 0;   // clears, mesh draws, effects
+    double overlaySeconds = 0;  // the window's layers, as the window measured them
+  };
+  FrameStats Stats() const;
+  void SetOverlaySeconds(double seconds) { stats_.overlaySeconds = seconds; }
+
  private:
   struct GpuMesh {
     unsigned vao = 0, vbo = 0, ebo = 0;
@@ -80,6 +91,7 @@ class GlRenderer {
   std::unordered_map<uint32_t, GpuTexture> textures_;
   int64_t frame_ = 0;
   int drawCalls_ = 0;
+  FrameStats stats_;
 };
 
 }  // namespace engine
