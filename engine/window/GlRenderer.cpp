@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -29,7 +30,35 @@ namespace engine {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
+// The mesh shaders are compiled per variant (texture, lighting, fog mode, where lighting and fog are worked out),
+// so a pixel pays only for what its draw uses: a software rasteriser runs every branch and sample it is given.
+const char* kShared = R"(
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform int uAmbientMode;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogParams;
+vec3 Light(vec3 n) {
+  vec3 ambient = uAmbientSky;
+  if (uAmbientMode != 3) ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+  return ambient + uLightColor * max(dot(n, -uLightDir), 0.0);
+}
+float Fog(float d) {
+#if FOG == 1
+  float f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-5);
+#elif FOG == 2
+  float f = exp(-uFogParams.x * d);
+#else
+  float e = uFogParams.x * d;
+  float f = exp(-e * e);
+#endif
+  return clamp(f, 0.0, 1.0);
+}
+)";
+
+const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -37,54 +66,54 @@ uniform mat4 uModelView;
 uniform mat3 uNormal;
 uniform mat4 uProj;
 uniform vec4 uUvRect;
-out vec3 vNormal;
 out vec2 vUv;
+out vec3 vNormal;
+out vec3 vLight;
 out float vDistance;
+out float vFog;
 void main() {
   vec4 view = uModelView * vec4(aPos, 1.0);
-  vDistance = length(view.xyz);
-  vNormal = uNormal * aNormal;
   vUv = uUvRect.xy + aUv * uUvRect.zw;
+#if LIT && PIXEL_LIGHT
+  vNormal = uNormal * aNormal;
+#elif LIT
+  vLight = Light(normalize(uNormal * aNormal));
+#endif
+#if FOG && PIXEL_FOG
+  vDistance = length(view.xyz);
+#elif FOG
+  vFog = Fog(length(view.xyz));
+#endif
   gl_Position = uProj * view;
 }
 )";
 
-const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
+const char* kFragment = R"(
 in vec2 vUv;
+in vec3 vNormal;
+in vec3 vLight;
 in float vDistance;
+in float vFog;
 uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform int uHasTex;
-uniform int uLit;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform int uAmbientMode;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientEquator;
-uniform vec3 uAmbientGround;
-uniform int uFogMode;
 uniform vec3 uFogColor;
-uniform vec3 uFogParams;
 out vec4 fragColor;
 void main() {
-  vec4 base = uHasTex != 0 ? texture(uTex, vUv) * uColor : uColor;
+  vec4 base = uColor;
+#if TEXTURED
+  base *= texture(uTex, vUv);
+#endif
   vec3 rgb = base.rgb;
-  if (uLit != 0) {
-    vec3 n = normalize(vNormal);
-    vec3 ambient = uAmbientSky;
-    if (uAmbientMode != 3) {
-      ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
-    }
-    rgb = base.rgb * (ambient + uLightColor * max(dot(n, -uLightDir), 0.0));
-  }
-  if (uFogMode != 0) {
-    float f = 1.0;
-    if (uFogMode == 1) f = (uFogParams.z - vDistance) / max(uFogParams.z - uFogParams.y, 1e-5);
-    else if (uFogMode == 2) f = exp(-uFogParams.x * vDistance);
-    else { float e = uFogParams.x * vDistance; f = exp(-e * e); }
-    rgb = mix(uFogColor, rgb, clamp(f, 0.0, 1.0));
-  }
+#if LIT && PIXEL_LIGHT
+  rgb *= Light(normalize(vNormal));
+#elif LIT
+  rgb *= vLight;
+#endif
+#if FOG && PIXEL_FOG
+  rgb = mix(uFogColor, rgb, Fog(vDistance));
+#elif FOG
+  rgb = mix(uFogColor, rgb, vFog);
+#endif
   fragColor = vec4(rgb, base.a);
 }
 )";
@@ -137,20 +166,55 @@ struct GlRenderer::Draw {
   float distance;
 };
 
-GlRenderer::GlRenderer() {
-  program_ = CompileGlProgram(kVertex, kFragment);
-  auto at = [&](const char* name) { return glGetUniformLocation(program_, name); };
-  u_ = {at("uModelView"),   at("uNormal"),         at("uProj"),       at("uColor"),
-        at("uTex"),         at("uLit"),            at("uLightDir"),      at("uLightColor"), at("uAmbientMode"),
-        at("uAmbientSky"),  at("uAmbientEquator"), at("uAmbientGround"), at("uFogMode"),    at("uFogColor"),
-        at("uFogParams"), at("uHasTex"), at("uUvRect")};
-}
+GlRenderer::GlRenderer() { UseProgram(false, true); }  // a shader that does not compile fails the window now
 
 GlRenderer::~GlRenderer() {
   ReleaseMultisampled();
   for (auto& [id, m] : meshes_) Release(m);
   for (auto& [id, t] : textures_) Release(t);
-  glDeleteProgram(program_);
+  for (auto& [key, p] : programs_) glDeleteProgram(p.id);
+}
+
+GlRenderer::Program& GlRenderer::UseProgram(bool textured, bool lit) {
+  const int key = (textured ? 1 : 0) | (lit ? 2 : 0) | (pass_.pixelLight ? 4 : 0) | (pass_.pixelFog ? 8 : 0) | (pass_.fog << 4);
+  auto [it, fresh] = programs_.try_emplace(key);
+  Program& p = it->second;
+  if (fresh) {
+    std::string defines = "#version 330 core\n";
+    defines += "#define TEXTURED " + std::to_string(textured ? 1 : 0) + "\n#define LIT " + std::to_string(lit ? 1 : 0) +
+               "\n#define PIXEL_LIGHT " + std::to_string(pass_.pixelLight ? 1 : 0) + "\n#define PIXEL_FOG " +
+               std::to_string(pass_.pixelFog ? 1 : 0) + "\n#define FOG " + std::to_string(pass_.fog) + "\n";
+    const std::string head = defines + kShared;
+    try {
+      p.id = CompileGlProgram((head + kVertex).c_str(), (head + kFragment).c_str());
+    } catch (...) {
+      programs_.erase(it);
+      throw;
+    }
+    auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+    p.modelView = at("uModelView"), p.normal = at("uNormal"), p.proj = at("uProj"), p.color = at("uColor");
+    p.tex = at("uTex"), p.lightDir = at("uLightDir"), p.lightColor = at("uLightColor"), p.ambientMode = at("uAmbientMode");
+    p.ambientSky = at("uAmbientSky"), p.ambientEquator = at("uAmbientEquator"), p.ambientGround = at("uAmbientGround");
+    p.fogColor = at("uFogColor"), p.fogParams = at("uFogParams"), p.uvRect = at("uUvRect");
+  }
+  if (current_ != p.id) {
+    glUseProgram(p.id);
+    current_ = p.id;
+  }
+  if (p.pass != passCount_) {
+    p.pass = passCount_;
+    glUniformMatrix4fv(p.proj, 1, GL_FALSE, &pass_.proj.Glm()[0][0]);
+    glUniform1i(p.tex, 0);
+    glUniform3f(p.lightDir, pass_.lightDir.x, pass_.lightDir.y, pass_.lightDir.z);
+    SetColor3(p.lightColor, pass_.lightColor);
+    glUniform1i(p.ambientMode, pass_.ambientMode);
+    SetColor3(p.ambientSky, pass_.ambientSky);
+    SetColor3(p.ambientEquator, pass_.ambientEquator);
+    SetColor3(p.ambientGround, pass_.ambientGround);
+    SetColor3(p.fogColor, pass_.fogColor);
+    glUniform3f(p.fogParams, pass_.fogParams.x, pass_.fogParams.y, pass_.fogParams.z);
+  }
+  return p;
 }
 
 void GlRenderer::Release(GpuMesh& m) {
@@ -336,17 +400,23 @@ void GlRenderer::Clear(Camera& camera) {
   }
   const Color bg = camera.BackgroundColor();
   glClearColor(bg.r, bg.g, bg.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Material* sky = flags == CameraClearFlags::Skybox ? RenderSettings::Skybox() : nullptr;
+  // Under a sky every pixel is painted anyway: only the depth needs clearing.
+  const bool sky = flags == CameraClearFlags::Skybox && RenderSettings::Skybox();
+  glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::DrawSky(Camera& camera) {
+  Material* sky = camera.ClearFlags() == CameraClearFlags::Skybox ? RenderSettings::Skybox() : nullptr;
   if (!sky) return;
-  // The sky is a vertical gradient between the skybox material's top and bottom colours.
+  // The sky is a vertical gradient between the skybox material's top and bottom colours, drawn after the opaque
+  // meshes on the far plane, so only the pixels they leave uncovered are shaded.
   const Color top = sky->HasProperty("_TopColor") ? sky->GetColor("_TopColor") : sky->GetColor();
   const Color bottom = sky->HasProperty("_BottomColor") ? sky->GetColor("_BottomColor") : RenderSettings::AmbientEquatorColor();
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
   batch_.Begin(Matrix4x4::Identity());
   batch_.SetTexture(0);
-  batch_.Quad({-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, bottom, bottom, top, top);
+  batch_.Quad({-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}, bottom, bottom, top, top);
   batch_.Flush();
 }
 
@@ -416,6 +486,9 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // front faces wind clockwise in the left-handed scene
   DrawMeshes(opaque, camera);
+  glDisable(GL_CULL_FACE);
+  DrawSky(camera);
+  glEnable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -437,56 +510,57 @@ GlRenderer::FrameStats GlRenderer::Stats() const {
 
 void GlRenderer::DrawMeshes(const std::vector<Draw>& draws, const Camera& camera) {
   if (draws.empty()) return;
-  glUseProgram(program_);
+  ++passCount_;
+  current_ = 0;
   const Matrix4x4 view = camera.WorldToCameraMatrix();
-  const Matrix4x4 proj = camera.ProjectionMatrix();
-  glUniformMatrix4fv(u_.proj, 1, GL_FALSE, &proj.Glm()[0][0]);
-  glUniform1i(u_.tex, 0);
-  Light* light = Light::FirstDirectional();
-  if (light) {
-    const Vector3 dir = light->transform()->Forward().Normalized();
-    glUniform3f(u_.lightDir, dir.x, dir.y, dir.z);
-    SetColor3(u_.lightColor, light->Color(), light->Intensity());
+  pass_.proj = camera.ProjectionMatrix();
+  if (Light* light = Light::FirstDirectional()) {
+    pass_.lightDir = light->transform()->Forward().Normalized();
+    pass_.lightColor = light->Color() * light->Intensity();
   } else {
-    glUniform3f(u_.lightDir, 0, -1, 0);
-    glUniform3f(u_.lightColor, 0, 0, 0);
+    pass_.lightDir = {0, -1, 0};
+    pass_.lightColor = Color(0, 0, 0, 1);
   }
   const RenderSettingsValues& rs = RenderSettings::Values();
   const float ai = rs.ambientIntensity;
-  glUniform1i(u_.ambientMode, static_cast<int>(rs.ambientMode));
-  SetColor3(u_.ambientSky, rs.ambientSkyColor, ai);
-  SetColor3(u_.ambientEquator, rs.ambientEquatorColor, ai);
-  SetColor3(u_.ambientGround, rs.ambientGroundColor, ai);
-  glUniform1i(u_.fogMode, rs.fog ? static_cast<int>(rs.fogMode) : 0);
-  SetColor3(u_.fogColor, rs.fogColor);
-  glUniform3f(u_.fogParams, rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
+  pass_.ambientMode = static_cast<int>(rs.ambientMode);
+  pass_.ambientSky = rs.ambientSkyColor * ai;
+  pass_.ambientEquator = rs.ambientEquatorColor * ai;
+  pass_.ambientGround = rs.ambientGroundColor * ai;
+  pass_.fog = rs.fog ? static_cast<int>(rs.fogMode) : 0;
+  pass_.fogColor = rs.fogColor;
+  pass_.fogParams = {rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance};
+  pass_.pixelLight = QualitySettings::PixelLighting();
+  pass_.pixelFog = QualitySettings::PixelFog();
 
+  glActiveTexture(GL_TEXTURE0);
   for (const Draw& d : draws) {
     GpuMesh* g = MeshOf(*d.mesh);
     if (!g) continue;
     Color color = d.material->GetColor();
     Texture* tex = d.material->MainTexture();
     Rect uv(0, 0, 1, 1);
-    if (auto* s = dynamic_cast<SpriteRenderer*>(d.renderer)) {
-      color = color * s->Color();
-      tex = s->Sprite()->Texture();
+    auto* sprite = dynamic_cast<SpriteRenderer*>(d.renderer);
+    if (sprite) {
+      color = color * sprite->Color();
+      tex = sprite->Sprite()->Texture();
       if (tex && tex->Width() > 0 && tex->Height() > 0) {
-        const Rect r = s->Sprite()->TextureRect();
+        const Rect r = sprite->Sprite()->TextureRect();
         const float w = static_cast<float>(tex->Width()), h = static_cast<float>(tex->Height());
         uv = Rect(r.x / w, r.y / h, r.width / w, r.height / h);  // only the sprite's part of an atlas
       }
     }
-    glUniform4f(u_.uvRect, uv.x, uv.y, uv.width, uv.height);
+    const unsigned t = TextureOf(tex);
+    Program& p = UseProgram(t != 0, !Unlit(*d.material) && !sprite);
+    if (t) {
+      glBindTexture(GL_TEXTURE_2D, t);
+      glUniform4f(p.uvRect, uv.x, uv.y, uv.width, uv.height);
+    }
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model.Glm())));
     const Matrix4x4 modelView = view * d.model;
-    glUniformMatrix4fv(u_.modelView, 1, GL_FALSE, &modelView.Glm()[0][0]);
-    glUniformMatrix3fv(u_.normal, 1, GL_FALSE, &normal[0][0]);
-    glUniform4f(u_.color, color.r, color.g, color.b, color.a);
-    glUniform1i(u_.lit, Unlit(*d.material) || dynamic_cast<SpriteRenderer*>(d.renderer) ? 0 : 1);
-    glActiveTexture(GL_TEXTURE0);
-    const unsigned t = TextureOf(tex);
-    glBindTexture(GL_TEXTURE_2D, t ? t : batch_.WhiteTexture());
-    glUniform1i(u_.hasTex, t ? 1 : 0);
+    glUniformMatrix4fv(p.modelView, 1, GL_FALSE, &modelView.Glm()[0][0]);
+    glUniformMatrix3fv(p.normal, 1, GL_FALSE, &normal[0][0]);
+    glUniform4f(p.color, color.r, color.g, color.b, color.a);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;

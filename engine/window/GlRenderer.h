@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
 #include "engine/window/GlBatch.h"
 #include "engine/window/Letterbox.h"
 
@@ -75,11 +76,30 @@ class GlRenderer {
   static void Release(GpuMesh& m);
   static void Release(GpuTexture& t);
 
-  unsigned program_ = 0;
-  struct {
-    int modelView, normal, proj, color, tex, lit, lightDir, lightColor, ambientMode, ambientSky, ambientEquator,
-        ambientGround, fogMode, fogColor, fogParams, hasTex, uvRect;
-  } u_{};
+  // One compiled variant of the mesh shader, with the uniforms it reads.
+  struct Program {
+    unsigned id = 0;
+    int modelView, normal, proj, color, tex, lightDir, lightColor, ambientMode, ambientSky, ambientEquator,
+        ambientGround, fogColor, fogParams, uvRect;
+    int64_t pass = -1;  // the camera pass its shared uniforms were set for
+  };
+  // What every draw of a camera pass shares.
+  struct Pass {
+    Matrix4x4 proj;
+    Vector3 lightDir;
+    Color lightColor, ambientSky, ambientEquator, ambientGround, fogColor;
+    int ambientMode = 0, fog = 0;
+    Vector3 fogParams;
+    bool pixelLight = true, pixelFog = true;
+  };
+  // The variant for a draw, current and with this pass's shared uniforms set.
+  Program& UseProgram(bool textured, bool lit);
+  void DrawSky(Camera& camera);
+
+  std::unordered_map<int, Program> programs_;
+  Pass pass_;
+  int64_t passCount_ = 0;
+  unsigned current_ = 0;  // the program in use during a mesh run
   struct {
     unsigned framebuffer = 0, color = 0, depth = 0;
     int width = 0, height = 0;
