@@ -366,6 +366,7 @@ void GlRenderer::RenderWorld(World& world, const Viewport& screen) {
   drawCalls_ = 0;
   stats_ = {};
   batch_.ResetCounts();
+  batch_.BeginFrame();
   std::vector<Camera*> cameras = RenderSystem::Current().Cameras();
   // Render textures first, then the screen; each group by depth, ties in enable order.
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {

@@ -33,10 +33,6 @@ Vector3 Flat(Vector3 v) { return {v.x, v.y, 0}; }
 
 bool Aligned(Vector3 x, Vector3 y) { return x.y == 0 && y.x == 0 && x.x >= 0 && y.y >= 0; }
 
-bool SameFrame(const auto& a, const auto& b) {
-  return a.origin == b.origin && a.x == b.x && a.y == b.y;
-}
-
 // The part of a sprite's texture it shows, cut like the rect for straight fills.
 Rect SpriteUv(const UiDrawItem& item) {
   const Texture2D* t = item.sprite->Texture();
@@ -119,25 +115,15 @@ void UiPainter::Paint(const Frame& frame, Rect local, unsigned texture, Rect uv,
     texture_ = texture;
   }
   if (frame.aligned) {
-    if (turned_) {
-      batch_->Begin(screenMatrix_);
-      turned_ = false;
-    }
     batch_->TexturedRect(Rect(frame.origin.x + local.x * frame.x.x, frame.origin.y + local.y * frame.y.y,
                               local.width * frame.x.x, local.height * frame.y.y),
                          uv, color);
     return;
   }
-  if (!turned_ || !SameFrame(frame, turnedFrame_)) {
-    glm::mat4 a(1.0f);
-    a[0] = glm::vec4(frame.x.x, frame.x.y, 0, 0);
-    a[1] = glm::vec4(frame.y.x, frame.y.y, 0, 0);
-    a[3] = glm::vec4(frame.origin.x, frame.origin.y, 0, 1);
-    batch_->Begin(screenMatrix_ * Matrix4x4(a));
-    turned_ = true;
-    turnedFrame_ = frame;
-  }
-  batch_->TexturedRect(local, uv, color);
+  // Turned or mirrored: the corners are mapped here, so the quad stays in the run with its neighbours.
+  auto at = [&](float x, float y) { return frame.origin + frame.x * x + frame.y * y; };
+  batch_->TexturedQuad(at(local.XMin(), local.YMin()), at(local.XMax(), local.YMin()), at(local.XMax(), local.YMax()),
+                       at(local.XMin(), local.YMax()), uv, color);
 }
 
 void UiPainter::Draw(GlRenderer& gl, const Viewport& screen) {
@@ -147,8 +133,6 @@ void UiPainter::Draw(GlRenderer& gl, const Viewport& screen) {
   ++frame_;
   atlas_->Trim();
   batch_ = &gl.Batch();
-  screenMatrix_ = Matrix4x4::Ortho(0, static_cast<float>(Screen::Width()), 0, static_cast<float>(Screen::Height()), -1, 1);
-  turned_ = false;
   scissor_ = false;
   texture_ = 0;
   batch_->SetTexture(0);
@@ -163,7 +147,6 @@ void UiPainter::Draw(GlRenderer& gl, const Viewport& screen) {
     }
   }
   batch_->Flush();
-  if (turned_) batch_->Begin(screenMatrix_);
   if (scissor_) glDisable(GL_SCISSOR_TEST);
   scissor_ = false;
   batch_->SetTexture(0);

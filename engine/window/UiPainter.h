@@ -37,7 +37,7 @@ class UiPainter : public WindowLayer {
   // Where a unit of a local space lands on the logical screen.
   struct Frame {
     Vector3 origin, x, y;
-    bool aligned;  // no turn or mirror: rects map on the CPU and stay in the batch
+    bool aligned;  // no turn or mirror: a rect maps to a rect
   };
   struct RadialTexture {
     unsigned texture = 0;
@@ -46,7 +46,7 @@ class UiPainter : public WindowLayer {
   };
   // False when the item lies wholly outside its clip rect or the screen.
   bool Clip(const UiDrawItem& item, const Viewport& screen);
-  // Draws `local` (in the frame's units) with `uv`; a turned frame costs a draw call of its own.
+  // Adds `local` (in the frame's units) with `uv` to the run; only a change of texture or clip ends a run.
   void Paint(const Frame& frame, Rect local, unsigned texture, Rect uv, Color color);
   void PaintImage(GlRenderer& gl, const UiDrawItem& item);
   void PaintText(const UiDrawItem& item);
@@ -59,9 +59,6 @@ class UiPainter : public WindowLayer {
   GlBatch* batch_ = nullptr;  // this frame's
   unsigned texture_ = 0;       // the batch's
   float deviceScale_ = 1;      // window pixels per logical pixel
-  Matrix4x4 screenMatrix_ = Matrix4x4::Identity();
-  bool turned_ = false;  // the batch is in `turnedFrame_`'s space
-  Frame turnedFrame_{};
   bool scissor_ = false;
   std::array<int, 4> scissorBox_{};
   std::unordered_map<uint32_t, RadialTexture> radials_;  // by graphic
