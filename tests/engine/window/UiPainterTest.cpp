@@ -25,6 +25,7 @@
 #include "engine/window/RadialFill.h"
 #include "engine/window/TtfFonts.h"
 #include "engine/window/TtfTextMeasurer.h"
+#include "engine/window/GlRenderer.h"
 #include "engine/window/UiPainter.h"
 #include "engine/window/Window.h"
 #include "tests/engine/window/Xvfb.h"
@@ -196,6 +197,109 @@ TEST(UiPainter, PanelTextClipAndFillLandWhereTheyMust) {
 
   window.reset();
   EXPECT_EQ(TextMetrics::CurrentMode(), TextMetrics::Mode::Fixed) << "measures go back with the painter";
+}
+
+// Runs of quads share draws across flat panels, sprites, text and turned quads; the picture must still stack them
+// in hierarchy order and cut each at its own mask, with nothing of a clip leaking to the element after it.
+TEST(UiPainter, BatchedRunsKeepDrawOrderAndClips) {
+  test::Xvfb x;
+  if (!x.Ready()) GTEST_SKIP() << "no X server for the painter test: " << x.Why();
+  test::HeadlessWorld h;
+  auto window = std::make_unique<Window>();
+  std::string why;
+  if (!window->Open(WindowConfig{}, &why)) GTEST_SKIP() << "no GL 3.3 window on this X server: " << why;
+  if (!TtfFonts().Usable()) GTEST_SKIP() << "the UI font is not installed";
+  AddUiPainter(*window);
+  Camera* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1));
+  GameObject* root = GameObject::CreateUi("Canvas");
+  root->AddComponent<Canvas>()->Fit();
+  root->AddComponent<CanvasScaler>();
+  Transform* canvas = root->transform();
+  auto blue = std::make_shared<Texture2D>(4, 4);  // a one-texture atlas: blue left half, magenta right half
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) blue->SetPixel(i, j, i < 2 ? Color32(0, 0, 255, 255) : Color32(255, 0, 255, 255));
+  blue->Apply();
+  auto sprite = [&](const std::string& name, Rect r, bool left) {
+    Image* image = Panel(name, canvas, r, Color::White());
+    image->SetSprite(std::make_shared<Sprite>(blue, Rect(left ? 0.0f : 2.0f, 0, 2, 4)));
+    return image;
+  };
+
+  // Overlapping panels: flat red, a sprite, flat green, the atlas's other sprite, a turned yellow square.
+  Panel("Red", canvas, Rect(60, 1500, 400, 300), Color(1, 0, 0, 1));
+  sprite("Blue", Rect(260, 1400, 400, 300), true);
+  Panel("Green", canvas, Rect(460, 1300, 400, 300), Color(0, 1, 0, 1));
+  sprite("Magenta", Rect(660, 1500, 360, 300), false);
+  RectTransform* turned = Box("Turned", canvas, 0, 0, 200, 200);
+  turned->SetPivot({0.5f, 0.5f});
+  turned->SetAnchoredPosition({560, 1450});
+  turned->SetLocalEulerAngles({0, 0, 45});
+  turned->gameObject()->AddComponent<Image>()->SetColor(Color(1, 1, 0, 1));
+  Panel("Cover", canvas, Rect(560, 1500, 60, 60), Color(0, 1, 1, 1));  // after the turned square: on top of it
+
+  // A masked scroll list: 20 rows of a white band with black text, shifted so rows run past both ends.
+  RectTransform* view = Box("View", canvas, 100, 500, 500, 600);
+  view->gameObject()->AddComponent<RectMask2D>();
+  RectTransform* content = Box("Content", view, 0, -330, 500, 20 * 100);
+  for (int i = 0; i < 20; ++i) {
+    const float y = 100.0f * static_cast<float>(i);
+    Panel("Row", content, Rect(0, y + 5, 500, 90), Color(1, 1, 1, 1));
+    Text* t = Box("Label", content, 20, y, 460, 100)->gameObject()->AddComponent<Text>();
+    t->SetFontSize(60);
+    t->SetColor(Color(0, 0, 0, 1));
+    t->SetAlignment(TextAnchor::MiddleLeft);
+    t->SetText("Row " + std::to_string(i));
+  }
+  Panel("AfterList", canvas, Rect(350, 420, 400, 120), Color(1, 0.5f, 0, 1));  // crosses the mask's bottom edge
+
+  // Text over an image, and a flat panel over part of the text.
+  sprite("Backdrop", Rect(650, 500, 400, 300), true);
+  Text* over = Box("Over", canvas, 650, 500, 400, 300)->gameObject()->AddComponent<Text>();
+  over->SetFontSize(150);
+  over->SetAlignment(TextAnchor::MiddleCenter);
+  over->SetText("<b>HHH</b>");
+  Panel("OverText", canvas, Rect(650, 500, 120, 300), Color(0.5f, 0, 0.5f, 1));
+  h.Step();
+
+  const Picture p = Shoot(*window, h.world());
+  ASSERT_EQ(p.w, 720);
+  ExpectColour(p, 100, 1750, 255, 0, 0, "red alone");
+  ExpectColour(p, 300, 1550, 0, 0, 255, "the sprite over red");
+  ExpectColour(p, 480, 1350, 0, 255, 0, "green over the sprite");
+  ExpectColour(p, 850, 1650, 255, 0, 255, "the atlas's other sprite over green");
+  ExpectColour(p, 560, 1450, 255, 255, 0, "the turned square over all before it");
+  ExpectColour(p, 470, 1360, 0, 255, 0, "green outside the turned square's corner, inside its rect");
+  ExpectColour(p, 590, 1530, 0, 255, 255, "the panel after the turned square");
+
+  ExpectColour(p, 300, 520, 255, 255, 255, "a row band at the list's bottom edge");
+  ExpectColour(p, 300, 480, 51, 51, 51, "the row below the mask is cut");
+  ExpectColour(p, 300, 1120, 51, 51, 51, "the row above the mask is cut");
+  ExpectColour(p, 300, 1090, 255, 255, 255, "a row band at the list's top edge");
+  ExpectColour(p, 400, 450, 255, 128, 0, "the panel after the list is not cut by its mask");
+  ExpectColour(p, 700, 450, 255, 128, 0, "nor outside the mask's columns");
+  int ink = 0;  // black glyph pixels inside the list
+  for (float yy = 500; yy < 1100; yy += 1.5f)
+    for (float xx = 100; xx < 600; xx += 1.5f) {
+      const unsigned char* c = p.At(xx, yy);
+      ink += c[0] < 40 && c[1] < 40 && c[2] < 40;
+    }
+  EXPECT_GT(ink, 500) << "the rows' text";
+
+  int white = 0, hidden = 0;  // the text's white over the blue backdrop, none under the panel after it
+  for (float yy = 500; yy < 800; yy += 1.5f)
+    for (float xx = 650; xx < 1050; xx += 1.5f) {
+      const unsigned char* c = p.At(xx, yy);
+      const bool isWhite = c[0] > 200 && c[1] > 200 && c[2] > 200;
+      (xx < 770 ? hidden : white) += isWhite;
+    }
+  EXPECT_GT(white, 300) << "text drawn over the image";
+  EXPECT_EQ(hidden, 0) << "the panel after the text is under it";
+  ExpectColour(p, 660, 650, 128, 0, 128, "the panel over the text");
+  ExpectColour(p, 900, 505, 0, 0, 255, "the backdrop under the text's line");
+  // Flat quads ride in the glyph atlas's run: the list, its 40 elements and the text sections take a handful of draws.
+  EXPECT_LT(window->Renderer().Stats().batchDraws, 16);
 }
 
 TEST(UiPainter, RadialFillCoversTheSweptPart) {
