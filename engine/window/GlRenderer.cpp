@@ -119,6 +119,7 @@ void main() {
 )";
 
 constexpr int kSamples = 4;
+constexpr float kCoarseBelowPixels = 12;  // radius on screen under which round primitives draw their coarse mesh
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -439,6 +440,9 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
 
   const Vector3 eye = camera.transform()->Position();
   const Frustum frustum(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
+  // World size of a pixel per metre of distance, vertically.
+  const float pixelSize = 2.0f * std::tan(camera.FieldOfView() * 0.5f * Mathf::Deg2Rad) /
+                          static_cast<float>(std::max(1, camera.TargetTexture() ? camera.TargetTexture()->Height() : screen.height));
   std::vector<Draw> opaque, transparent;
   for (Renderer* r : RenderSystem::Current().Renderers()) {
     if (!r->IsActiveAndEnabled() || !Visible(camera, *r)) continue;
@@ -466,6 +470,9 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
     const float radius = bounds.extents.Magnitude() * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
     if (frustum.Outside(model.MultiplyPoint3x4(bounds.center), radius)) continue;
     const float d = (r->transform()->Position() - eye).Magnitude();
+    // A round primitive a few pixels across looks the same with a fraction of its triangles.
+    if (radius < d * pixelSize * kCoarseBelowPixels)
+      if (Mesh* coarse = Mesh::CoarseOf(mesh)) mesh = coarse;
     Draw draw{r, mesh, m, model, d};
     const bool clear = m->IsTransparent() || (dynamic_cast<SpriteRenderer*>(r) && static_cast<SpriteRenderer*>(r)->Color().a < 1);
     (clear ? transparent : opaque).push_back(draw);
