@@ -146,6 +146,12 @@ void GlBatch::TexturedQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Rect uv, 
   Push(d, ud, color);
 }
 
+void GlBatch::Triangle(Vector3 a, Vector3 b, Vector3 c, Vector2 ua, Vector2 ub, Vector2 uc, Color color) {
+  Push(a, ua, color);
+  Push(b, ub, color);
+  Push(c, uc, color);
+}
+
 void GlBatch::Flush() {
   if (vertices_.empty()) return;
   glUseProgram(program_);

@@ -39,6 +39,7 @@ class GlBatch {
   void TexturedRect(Rect r, Rect uv, Color color);
   // A quad of any shape with `uv` spread over it: a runs from uv's min corner, b along its x, d along its y.
   void TexturedQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Rect uv, Color color);
+  void Triangle(Vector3 a, Vector3 b, Vector3 c, Vector2 ua, Vector2 ub, Vector2 uc, Color color);
   void Flush();
   // A 1x1 white texture, for shaders that always sample.
   unsigned WhiteTexture() const { return white_; }

@@ -327,15 +327,26 @@ TEST(UiPainter, RadialFillCoversTheSweptPart) {
       {FillMethod::Radial360, 1, 0, true, 0.8f, 0.5f, true},       // full
       {FillMethod::Radial360, std::nanf(""), 0, true, 0.2f, 0.5f, false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(RadialFill::Covers(c.method, c.amount, c.origin, c.clockwise, c.u, c.v), c.covered)
-        << static_cast<int>(c.method) << " amount " << c.amount << " origin " << c.origin << " at " << c.u << "," << c.v;
-
-  std::vector<Color32> pixels(16, Color32{10, 20, 30, 200});  // 4x4, cut to its left half
-  RadialFill::Cut(pixels, 4, 4, FillMethod::Radial360, 0.5f, 0, true);
-  EXPECT_EQ(pixels[4].a, 200);  // (0, 1)
-  EXPECT_EQ(pixels[7].a, 0);    // (3, 1)
-  EXPECT_EQ(pixels[7].r, 10) << "only alpha changes";
+  // The fan the painter draws covers the same points: inside one of its triangles exactly where covered.
+  auto inFan = [](const std::vector<Vector2>& fan, float u, float v) {
+    auto side = [&](Vector2 a, Vector2 b) { return (b.x - a.x) * (v - a.y) - (b.y - a.y) * (u - a.x); };
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+      const float s0 = side(fan[0], fan[i]), s1 = side(fan[i], fan[i + 1]), s2 = side(fan[i + 1], fan[0]);
+      if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
+    }
+    return false;
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(static_cast<int>(c.method)) + " amount " + std::to_string(c.amount) +
+                             " origin " + std::to_string(c.origin) + " at " + std::to_string(c.u) + "," + std::to_string(c.v);
+    EXPECT_EQ(RadialFill::Covers(c.method, c.amount, c.origin, c.clockwise, c.u, c.v), c.covered) << what;
+    EXPECT_EQ(inFan(RadialFill::Fan(c.method, c.amount, c.origin, c.clockwise), c.u, c.v), c.covered) << "fan " << what;
+  }
+  // A fan leaves the square nowhere and reaches its corners as the sweep passes them.
+  const std::vector<Vector2> threeQuarters = RadialFill::Fan(FillMethod::Radial360, 0.75f, 0, true);
+  for (const Vector2& p : threeQuarters) EXPECT_TRUE(p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1);
+  EXPECT_TRUE(inFan(threeQuarters, 0.05f, 0.95f)) << "top-left corner";
+  EXPECT_FALSE(inFan(threeQuarters, 0.9f, 0.1f)) << "bottom-right corner";
 }
 
 TEST(UiPainter, FontMeasuresFollowTheGlyphsAndTheSize) {
