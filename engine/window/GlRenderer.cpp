@@ -60,24 +60,27 @@ float Fog(float d) {
 
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
+layout(location = 1) in vec3 aVertexNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModelView;
-uniform mat3 uNormal;
+layout(location = 3) in mat4 aModelView;  // per instance, to location 6
+layout(location = 7) in mat3 aNormal;     // per instance, to location 9
+layout(location = 10) in vec4 aColor;
+layout(location = 11) in vec4 aUvRect;
 uniform mat4 uProj;
-uniform vec4 uUvRect;
+flat out vec4 vColor;
 out vec2 vUv;
 out vec3 vNormal;
 out vec3 vLight;
 out float vDistance;
 out float vFog;
 void main() {
-  vec4 view = uModelView * vec4(aPos, 1.0);
-  vUv = uUvRect.xy + aUv * uUvRect.zw;
+  vec4 view = aModelView * vec4(aPos, 1.0);
+  vColor = aColor;
+  vUv = aUvRect.xy + aUv * aUvRect.zw;
 #if LIT && PIXEL_LIGHT
-  vNormal = uNormal * aNormal;
+  vNormal = aNormal * aVertexNormal;
 #elif LIT
-  vLight = Light(normalize(uNormal * aNormal));
+  vLight = Light(normalize(aNormal * aVertexNormal));
 #endif
 #if FOG && PIXEL_FOG
   vDistance = length(view.xyz);
@@ -89,17 +92,17 @@ void main() {
 )";
 
 const char* kFragment = R"(
+flat in vec4 vColor;
 in vec2 vUv;
 in vec3 vNormal;
 in vec3 vLight;
 in float vDistance;
 in float vFog;
-uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-  vec4 base = uColor;
+  vec4 base = vColor;
 #if TEXTURED
   base *= texture(uTex, vUv);
 #endif
@@ -119,6 +122,14 @@ void main() {
 )";
 
 constexpr int kSamples = 4;
+// Per instance: the model-view matrix (4 columns), the normal matrix (3), the colour and the uv rect.
+constexpr unsigned kFirstInstanceAttribute = 3, kInstanceAttributes = 9;
+struct Instance {
+  float modelView[16];
+  float normal[9];
+  float color[4];
+  float uv[4];
+};
 constexpr float kCoarseBelowPixels = 12;  // radius on screen under which round primitives draw their coarse mesh
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
@@ -174,6 +185,7 @@ GlRenderer::~GlRenderer() {
   for (auto& [id, m] : meshes_) Release(m);
   for (auto& [id, t] : textures_) Release(t);
   for (auto& [key, p] : programs_) glDeleteProgram(p.id);
+  for (auto& [buffer, capacity] : instanceBuffers_) glDeleteBuffers(1, &buffer);
 }
 
 GlRenderer::Program& GlRenderer::UseProgram(bool textured, bool lit) {
@@ -193,10 +205,10 @@ GlRenderer::Program& GlRenderer::UseProgram(bool textured, bool lit) {
       throw;
     }
     auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
-    p.modelView = at("uModelView"), p.normal = at("uNormal"), p.proj = at("uProj"), p.color = at("uColor");
+    p.proj = at("uProj");
     p.tex = at("uTex"), p.lightDir = at("uLightDir"), p.lightColor = at("uLightColor"), p.ambientMode = at("uAmbientMode");
     p.ambientSky = at("uAmbientSky"), p.ambientEquator = at("uAmbientEquator"), p.ambientGround = at("uAmbientGround");
-    p.fogColor = at("uFogColor"), p.fogParams = at("uFogParams"), p.uvRect = at("uUvRect");
+    p.fogColor = at("uFogColor"), p.fogParams = at("uFogParams");
   }
   if (current_ != p.id) {
     glUseProgram(p.id);
@@ -263,6 +275,10 @@ GlRenderer::GpuMesh* GlRenderer::MeshOf(Mesh& mesh) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  for (unsigned a = kFirstInstanceAttribute; a < kFirstInstanceAttribute + kInstanceAttributes; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
   glBindVertexArray(0);
   g.count = static_cast<int>(mesh.Indices().size());
   return g.count ? &g : nullptr;
@@ -368,6 +384,7 @@ void GlRenderer::RenderWorld(World& world, const Viewport& screen) {
   stats_ = {};
   batch_.ResetCounts();
   batch_.BeginFrame();
+  nextInstanceBuffer_ = 0;
   std::vector<Camera*> cameras = RenderSystem::Current().Cameras();
   // Render textures first, then the screen; each group by depth, ties in enable order.
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
@@ -493,14 +510,14 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // front faces wind clockwise in the left-handed scene
-  DrawMeshes(opaque, camera);
+  DrawMeshes(opaque, camera, false);
   glDisable(GL_CULL_FACE);
   DrawSky(camera);
   glEnable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawMeshes(transparent, camera);
+  DrawMeshes(transparent, camera, true);
   glDisable(GL_CULL_FACE);
   DrawEffects(world, camera, camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
   glDepthMask(GL_TRUE);
@@ -516,7 +533,7 @@ GlRenderer::FrameStats GlRenderer::Stats() const {
   return s;
 }
 
-void GlRenderer::DrawMeshes(const std::vector<Draw>& draws, const Camera& camera) {
+void GlRenderer::DrawMeshes(const std::vector<Draw>& draws, const Camera& camera, bool ordered) {
   if (draws.empty()) return;
   ++passCount_;
   current_ = 0;
@@ -541,7 +558,16 @@ void GlRenderer::DrawMeshes(const std::vector<Draw>& draws, const Camera& camera
   pass_.pixelLight = QualitySettings::PixelLighting();
   pass_.pixelFog = QualitySettings::PixelFog();
 
-  glActiveTexture(GL_TEXTURE0);
+  // Draws of one mesh, variant and texture go out as one instanced call: opaque ones in the order their nearest
+  // member came (the depth test keeps the picture), blended ones only when they follow each other.
+  struct Group {
+    GpuMesh* mesh;
+    unsigned texture;
+    bool lit;
+    std::vector<Instance> instances;
+  };
+  std::vector<Group> groups;
+  std::unordered_map<uint64_t, size_t> open;
   for (const Draw& d : draws) {
     GpuMesh* g = MeshOf(*d.mesh);
     if (!g) continue;
@@ -559,21 +585,66 @@ void GlRenderer::DrawMeshes(const std::vector<Draw>& draws, const Camera& camera
       }
     }
     const unsigned t = TextureOf(tex);
-    Program& p = UseProgram(t != 0, !Unlit(*d.material) && !sprite);
-    if (t) {
-      glBindTexture(GL_TEXTURE_2D, t);
-      glUniform4f(p.uvRect, uv.x, uv.y, uv.width, uv.height);
+    const bool lit = !Unlit(*d.material) && !sprite;
+    const uint64_t key = (static_cast<uint64_t>(g->vao) << 33) | (static_cast<uint64_t>(t) << 1) | (lit ? 1 : 0);
+    size_t at = groups.size();
+    if (ordered) {
+      if (!groups.empty() && groups.back().mesh == g && groups.back().texture == t && groups.back().lit == lit) at = groups.size() - 1;
+    } else if (auto it = open.find(key); it != open.end()) {
+      at = it->second;
     }
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model.Glm())));
+    if (at == groups.size()) {
+      groups.push_back({g, t, lit, {}});
+      if (!ordered) open[key] = at;
+    }
+    Instance inst{};
     const Matrix4x4 modelView = view * d.model;
-    glUniformMatrix4fv(p.modelView, 1, GL_FALSE, &modelView.Glm()[0][0]);
-    glUniformMatrix3fv(p.normal, 1, GL_FALSE, &normal[0][0]);
-    glUniform4f(p.color, color.r, color.g, color.b, color.a);
-    glBindVertexArray(g->vao);
-    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model.Glm())));
+    std::copy_n(&modelView.Glm()[0][0], 16, inst.modelView);
+    std::copy_n(&normal[0][0], 9, inst.normal);
+    inst.color[0] = color.r, inst.color[1] = color.g, inst.color[2] = color.b, inst.color[3] = color.a;
+    inst.uv[0] = uv.x, inst.uv[1] = uv.y, inst.uv[2] = uv.width, inst.uv[3] = uv.height;
+    groups[at].instances.push_back(inst);
+  }
+  if (groups.empty()) return;
+  size_t total = 0;
+  for (const Group& g : groups) total += g.instances.size();
+  std::vector<Instance> all;
+  all.reserve(total);
+  for (const Group& g : groups) all.insert(all.end(), g.instances.begin(), g.instances.end());
+  // Each run of a frame fills a buffer of its own: refilling one the frame drew from makes the rasteriser finish.
+  if (nextInstanceBuffer_ == instanceBuffers_.size()) {
+    instanceBuffers_.push_back({});
+    glGenBuffers(1, &instanceBuffers_.back().first);
+  }
+  auto& [buffer, capacity] = instanceBuffers_[nextInstanceBuffer_++];
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  if (all.size() > capacity) {
+    capacity = std::max(all.size(), capacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(Instance)), nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(all.size() * sizeof(Instance)), all.data());
+
+  glActiveTexture(GL_TEXTURE0);
+  size_t first = 0;
+  for (const Group& g : groups) {
+    UseProgram(g.texture != 0, g.lit);
+    if (g.texture) glBindTexture(GL_TEXTURE_2D, g.texture);
+    glBindVertexArray(g.mesh->vao);
+    const GLsizei stride = sizeof(Instance);
+    auto offset = [&](size_t floats) {
+      return reinterpret_cast<void*>(first * sizeof(Instance) + floats * sizeof(float));
+    };
+    for (unsigned c = 0; c < 4; ++c) glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, offset(4 * c));
+    for (unsigned c = 0; c < 3; ++c) glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride, offset(16 + 3 * c));
+    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, offset(25));
+    glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, offset(29));
+    const auto n = static_cast<GLsizei>(g.instances.size());
+    glDrawElementsInstanced(GL_TRIANGLES, g.mesh->count, GL_UNSIGNED_INT, nullptr, n);
+    first += g.instances.size();
     ++drawCalls_;
     ++stats_.meshDraws;
-    stats_.triangles += g->count / 3;
+    stats_.triangles += static_cast<int64_t>(g.mesh->count / 3) * n;
   }
   glBindVertexArray(0);
 }

@@ -66,7 +66,8 @@ class GlRenderer {
 
   void RenderCamera(World& world, Camera& camera, const Viewport& screen);
   void Clear(Camera& camera);
-  void DrawMeshes(const std::vector<Draw>& draws, const Camera& camera);
+  // `ordered`: blended draws, kept in their order.
+  void DrawMeshes(const std::vector<Draw>& draws, const Camera& camera, bool ordered);
   void DrawEffects(World& world, const Camera& camera, const Matrix4x4& viewProj);
   GpuMesh* MeshOf(Mesh& mesh);
   GpuTexture* TargetOf(RenderTexture& texture);
@@ -79,8 +80,7 @@ class GlRenderer {
   // One compiled variant of the mesh shader, with the uniforms it reads.
   struct Program {
     unsigned id = 0;
-    int modelView, normal, proj, color, tex, lightDir, lightColor, ambientMode, ambientSky, ambientEquator,
-        ambientGround, fogColor, fogParams, uvRect;
+    int proj, tex, lightDir, lightColor, ambientMode, ambientSky, ambientEquator, ambientGround, fogColor, fogParams;
     int64_t pass = -1;  // the camera pass its shared uniforms were set for
   };
   // What every draw of a camera pass shares.
@@ -100,6 +100,8 @@ class GlRenderer {
   Pass pass_;
   int64_t passCount_ = 0;
   unsigned current_ = 0;  // the program in use during a mesh run
+  std::vector<std::pair<unsigned, size_t>> instanceBuffers_;  // per mesh run of a frame: buffer, capacity in instances
+  size_t nextInstanceBuffer_ = 0;
   struct {
     unsigned framebuffer = 0, color = 0, depth = 0;
     int width = 0, height = 0;
