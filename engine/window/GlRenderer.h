@@ -20,9 +20,11 @@ class RenderTexture;
 class Texture;
 class World;
 
-// Draws a World's render state with OpenGL 3.3 core: cameras by depth (render textures first), the sky
-// gradient or solid clear (multisampled above the lowest quality level), opaque then transparent meshes with one directional light (Lambert) plus ambient and
-// fog by view distance, then particles, trails and lines as camera-facing quads. Needs a current GL context.
+// Draws a World's render state with OpenGL 3.3 core: cameras by depth (render textures first), multisampled above
+// the lowest quality level; opaque meshes near first, then the sky gradient (or a solid clear) behind them, then
+// transparent meshes far first, with one directional light (Lambert) plus ambient and fog by view distance (per
+// pixel or per vertex as the quality level sets); draws of one mesh, shader and texture go out instanced; then
+// particles, trails and lines as camera-facing quads. Needs a current GL context.
 class GlRenderer {
  public:
   GlRenderer();
