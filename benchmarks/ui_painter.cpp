@@ -2,6 +2,9 @@
 // a backdrop, a scrolling list of 40 rows clipped to its viewport (icon, label, button with text), a header with
 // a rich-text title and a radial timer.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -15,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Gl.h"
+#include "engine/window/GlRenderer.h"
 #include "engine/window/UiPainter.h"
 #include "engine/window/Window.h"
 #include "tests/engine/window/Xvfb.h"
@@ -45,6 +49,14 @@ Text* Label(Transform* parent, float x, float y, float w, float h, std::string t
   t->SetAlignment(TextAnchor::MiddleLeft);
   t->SetText(std::move(text));
   return t;
+}
+
+// CPU time of every thread of the process, in milliseconds: what a frame costs the machine, whatever else runs.
+double ProcessCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
 Image* Menu() {
@@ -91,14 +103,22 @@ void BM_FullScreenUi(benchmark::State& state) {
   Image* timer = Menu();
   hw.Step();
   int frame = 0;
+  double draws = 0, painter = 0;
+  const double cpu0 = ProcessCpuMs();
   for (auto _ : state) {
     timer->SetFillAmount(static_cast<float>(frame++ % 120) / 120.0f);  // a new radial mask every frame
     hw.Step();
     window.Render(hw.world());
     window.Present();
     glFinish();  // count the software rasteriser's work in this frame
+    draws += window.Renderer().Stats().batchDraws;
+    painter += window.Renderer().Stats().overlaySeconds * 1e3;
   }
+  const double n = static_cast<double>(std::max<int64_t>(frame, 1));
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["draws"] = draws / n;
+  state.counters["painter_ms"] = painter / n;        // the painter's CPU time in the frame
+  state.counters["cpu_ms"] = (ProcessCpuMs() - cpu0) / n;  // every thread, the rasteriser's included
 }
 BENCHMARK(BM_FullScreenUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

@@ -10,10 +10,13 @@
 namespace engine {
 namespace {
 
-constexpr int kAround = 24;  // segments around the y axis of round primitives
-constexpr int kDown = 16;    // rings from pole to pole of the sphere and capsule
+// Segments around the y axis of round primitives and rings from pole to pole of the sphere and capsule, in full
+// and in the coarse copies drawn where a primitive is small on screen.
+constexpr int kAround = 24, kDown = 16;
+constexpr int kCoarseAround = 12, kCoarseDown = 6;  // around: a multiple of 4 keeps the bounds exact
 
 struct Builder {
+  int around = kAround, down = kDown;
   std::vector<Vector3> v, n;
   std::vector<Vector2> uv;
   std::vector<uint32_t> idx;
@@ -44,16 +47,16 @@ struct Builder {
   void Lathe(const std::vector<Ring>& rings) {
     const auto base = static_cast<uint32_t>(v.size());
     for (const Ring& r : rings)
-      for (int i = 0; i <= kAround; ++i) {
-        const double phi = 2.0 * std::numbers::pi * i / kAround;
+      for (int i = 0; i <= around; ++i) {
+        const double phi = 2.0 * std::numbers::pi * i / around;
         const auto c = static_cast<float>(std::cos(phi)), s = static_cast<float>(std::sin(phi));
         v.push_back({r.radius * c, r.y, r.radius * s});
         n.push_back(Vector3(r.normalRadial * c, r.normalY, r.normalRadial * s).Normalized());
-        uv.push_back({static_cast<float>(i) / kAround, r.v});
+        uv.push_back({static_cast<float>(i) / around, r.v});
       }
-    const uint32_t row = kAround + 1;
+    const uint32_t row = around + 1;
     for (size_t k = 0; k + 1 < rings.size(); ++k)
-      for (uint32_t i = 0; i < kAround; ++i) {
+      for (uint32_t i = 0; i < static_cast<uint32_t>(around); ++i) {
         const uint32_t a = base + static_cast<uint32_t>(k) * row + i, b = a + 1, c = a + row + 1, d = a + row;
         if (rings[k].radius > 0) idx.insert(idx.end(), {a, b, c});  // pole rings give no degenerate triangles
         if (rings[k + 1].radius > 0) idx.insert(idx.end(), {a, c, d});
@@ -62,23 +65,24 @@ struct Builder {
 };
 
 // Sphere of radius 0.5 split at the equator, halves moved apart by `stretch` (0: a sphere; 1: the capsule).
-std::vector<Builder::Ring> RoundRings(float stretch) {
+std::vector<Builder::Ring> RoundRings(float stretch, int down) {
   std::vector<Builder::Ring> rings;
   const float half = 0.5f * stretch, total = 1.0f + 2.0f * half;
-  for (int j = 0; j <= kDown; ++j) {
-    const double theta = std::numbers::pi * j / kDown;
+  for (int j = 0; j <= down; ++j) {
+    const double theta = std::numbers::pi * j / down;
     // Exact poles: sin(pi) in floating point is not 0, and a pole must be a single point.
-    const float s = (j == 0 || j == kDown) ? 0.0f : static_cast<float>(std::sin(theta));
+    const float s = (j == 0 || j == down) ? 0.0f : static_cast<float>(std::sin(theta));
     const auto c = static_cast<float>(std::cos(theta));
-    const float y = 0.5f * c + (j * 2 <= kDown ? half : -half);
+    const float y = 0.5f * c + (j * 2 <= down ? half : -half);
     rings.push_back({0.5f * s, y, s, c, (y + total * 0.5f) / total});
-    if (stretch > 0 && j * 2 == kDown) rings.push_back({0.5f * s, 0.5f * c - half, s, c, (total * 0.5f - half) / total});
+    if (stretch > 0 && j * 2 == down) rings.push_back({0.5f * s, 0.5f * c - half, s, c, (total * 0.5f - half) / total});
   }
   return rings;
 }
 
-Builder Build(PrimitiveType type) {
+Builder Build(PrimitiveType type, bool coarse) {
   Builder b;
+  if (coarse) b.around = kCoarseAround, b.down = kCoarseDown;
   switch (type) {
     case PrimitiveType::Cube: {
       const std::array<std::pair<Vector3, Vector3>, 6> faces{{{Vector3::Forward(), Vector3::Up()},
@@ -92,8 +96,8 @@ Builder Build(PrimitiveType type) {
     }
     case PrimitiveType::Plane: b.Grid(Vector3::Zero(), Vector3::Up(), Vector3::Forward(), 10, 10, 10); break;
     case PrimitiveType::Quad: b.Grid(Vector3::Zero(), Vector3::Back(), Vector3::Up(), 1, 1, 1); break;
-    case PrimitiveType::Sphere: b.Lathe(RoundRings(0)); break;
-    case PrimitiveType::Capsule: b.Lathe(RoundRings(1)); break;
+    case PrimitiveType::Sphere: b.Lathe(RoundRings(0, b.down)); break;
+    case PrimitiveType::Capsule: b.Lathe(RoundRings(1, b.down)); break;
     case PrimitiveType::Cylinder:
       b.Lathe({{0, 1, 0, 1, 1}, {0.5f, 1, 0, 1, 0}});
       b.Lathe({{0.5f, 1, 1, 0, 1}, {0.5f, -1, 1, 0, 0}});
@@ -103,11 +107,21 @@ Builder Build(PrimitiveType type) {
   return b;
 }
 
-std::array<std::shared_ptr<Mesh>, 6>& Cache() {
-  static std::array<std::shared_ptr<Mesh>, 6> meshes;
+std::array<std::shared_ptr<Mesh>, 12>& Cache() {  // full, then coarse
+  static std::array<std::shared_ptr<Mesh>, 12> meshes;
   return meshes;
 }
 StaticReset resetMeshes([] { Cache().fill(nullptr); });
+
+std::shared_ptr<Mesh> Make(PrimitiveType type, bool coarse) {
+  Builder b = Build(type, coarse);
+  auto mesh = std::make_shared<Mesh>(EnumName(type));
+  mesh->SetVertices(std::move(b.v));
+  mesh->SetNormals(std::move(b.n));
+  mesh->SetUv(std::move(b.uv));
+  mesh->SetIndices(std::move(b.idx));
+  return mesh;
+}
 
 }  // namespace
 
@@ -183,20 +197,24 @@ int Mesh::GetBlendShapeIndex(std::string_view name) const {
   return -1;
 }
 
-std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
-  Builder b = Build(type);
-  auto mesh = std::make_shared<Mesh>(EnumName(type));
-  mesh->SetVertices(std::move(b.v));
-  mesh->SetNormals(std::move(b.n));
-  mesh->SetUv(std::move(b.uv));
-  mesh->SetIndices(std::move(b.idx));
-  return mesh;
-}
+std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) { return Make(type, false); }
 
 Mesh* Mesh::Builtin(PrimitiveType type) {
   auto& slot = Cache().at(static_cast<size_t>(type));
-  if (!slot) slot = CreatePrimitive(type);
+  if (!slot) slot = Make(type, false);
   return slot.get();
+}
+
+Mesh* Mesh::CoarseOf(const Mesh* mesh) {
+  for (size_t i = 0; i < 6; ++i) {
+    if (!mesh || Cache()[i].get() != mesh) continue;
+    const auto type = static_cast<PrimitiveType>(i);
+    if (type != PrimitiveType::Sphere && type != PrimitiveType::Capsule && type != PrimitiveType::Cylinder) return nullptr;
+    auto& slot = Cache()[6 + i];
+    if (!slot) slot = Make(type, true);
+    return slot.get();
+  }
+  return nullptr;
 }
 
 }  // namespace engine

@@ -50,6 +50,8 @@ class Mesh : public Object {
   static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
   // One shared copy per primitive, for renderers that only draw it (owned by the engine).
   static Mesh* Builtin(PrimitiveType type);
+  // The same shape in fewer triangles, for a built-in round primitive drawn small on screen; null for any other mesh.
+  static Mesh* CoarseOf(const Mesh* mesh);
 
  private:
   std::vector<Vector3> vertices_;

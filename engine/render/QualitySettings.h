@@ -14,6 +14,9 @@ class QualitySettings {
   static const std::vector<std::string>& Names();
   // The backend turns multisampling off at the lowest level.
   static bool Multisampling() { return Level() < static_cast<int>(Names().size()) - 1; }
+  // Lighting per pixel at the highest level only, else per vertex; fog per pixel above the lowest level.
+  static bool PixelLighting() { return Level() == 0; }
+  static bool PixelFog() { return Multisampling(); }
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/window/GlBatch.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -81,17 +82,6 @@ GlBatch::GlBatch() {
   program_ = CompileGlProgram(kVertex, kFragment);
   uViewProj_ = glGetUniformLocation(program_, "uViewProj");
   uTex_ = glGetUniformLocation(program_, "uTex");
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
-  glBindVertexArray(0);
   const uint32_t white = 0xffffffffu;
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
@@ -102,8 +92,10 @@ GlBatch::GlBatch() {
 
 GlBatch::~GlBatch() {
   glDeleteTextures(1, &white_);
-  glDeleteBuffers(1, &vbo_);
-  glDeleteVertexArrays(1, &vao_);
+  for (Buffer& b : buffers_) {
+    glDeleteBuffers(1, &b.vbo);
+    glDeleteVertexArrays(1, &b.vao);
+  }
   glDeleteProgram(program_);
 }
 
@@ -144,6 +136,22 @@ void GlBatch::TexturedRect(Rect r, Rect uv, Color color) {
   Push(d, ud, color);
 }
 
+void GlBatch::TexturedQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Rect uv, Color color) {
+  const Vector2 ua(uv.x, uv.y), ub(uv.x + uv.width, uv.y), uc(uv.x + uv.width, uv.y + uv.height), ud(uv.x, uv.y + uv.height);
+  Push(a, ua, color);
+  Push(b, ub, color);
+  Push(c, uc, color);
+  Push(a, ua, color);
+  Push(c, uc, color);
+  Push(d, ud, color);
+}
+
+void GlBatch::Triangle(Vector3 a, Vector3 b, Vector3 c, Vector2 ua, Vector2 ub, Vector2 uc, Color color) {
+  Push(a, ua, color);
+  Push(b, ub, color);
+  Push(c, uc, color);
+}
+
 void GlBatch::Flush() {
   if (vertices_.empty()) return;
   glUseProgram(program_);
@@ -151,11 +159,31 @@ void GlBatch::Flush() {
   glUniform1i(uTex_, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : white_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-               GL_STREAM_DRAW);
+  if (nextBuffer_ == buffers_.size()) {
+    Buffer fresh;
+    glGenVertexArrays(1, &fresh.vao);
+    glGenBuffers(1, &fresh.vbo);
+    glBindVertexArray(fresh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, fresh.vbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    buffers_.push_back(fresh);
+  }
+  Buffer& buffer = buffers_[nextBuffer_++];
+  glBindVertexArray(buffer.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
+  if (vertices_.size() > buffer.capacity) {
+    buffer.capacity = std::max(vertices_.size(), buffer.capacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.capacity * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  ++draws_;
+  triangles_ += static_cast<int64_t>(vertices_.size() / 3);
   glBindVertexArray(0);
   vertices_.clear();
 }

@@ -1,7 +1,9 @@
 #include "engine/window/GlRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -28,67 +30,111 @@ namespace engine {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModelView;
-uniform mat3 uNormal;
-uniform mat4 uProj;
-uniform vec4 uUvRect;
-out vec3 vNormal;
-out vec2 vUv;
-out float vDistance;
-void main() {
-  vec4 view = uModelView * vec4(aPos, 1.0);
-  vDistance = length(view.xyz);
-  vNormal = uNormal * aNormal;
-  vUv = uUvRect.xy + aUv * uUvRect.zw;
-  gl_Position = uProj * view;
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in float vDistance;
-uniform vec4 uColor;
-uniform sampler2D uTex;
-uniform int uHasTex;
-uniform int uLit;
+// The mesh shaders are compiled per variant (texture, lighting, fog mode, where lighting and fog are worked out),
+// so a pixel pays only for what its draw uses: a software rasteriser runs every branch and sample it is given.
+const char* kShared = R"(
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform int uAmbientMode;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform int uFogMode;
-uniform vec3 uFogColor;
 uniform vec3 uFogParams;
+vec3 Light(vec3 n) {
+  vec3 ambient = uAmbientSky;
+  if (uAmbientMode != 3) ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+  return ambient + uLightColor * max(dot(n, -uLightDir), 0.0);
+}
+float Fog(float d) {
+#if FOG == 1
+  float f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-5);
+#elif FOG == 2
+  float f = exp(-uFogParams.x * d);
+#else
+  float e = uFogParams.x * d;
+  float f = exp(-e * e);
+#endif
+  return clamp(f, 0.0, 1.0);
+}
+)";
+
+const char* kVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aVertexNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModelView;  // per instance, to location 6
+layout(location = 7) in mat3 aNormal;     // per instance, to location 9
+layout(location = 10) in vec4 aColor;
+layout(location = 11) in vec4 aUvRect;
+uniform mat4 uProj;
+flat out vec4 vColor;
+out vec2 vUv;
+out vec3 vNormal;
+out vec3 vLight;
+out float vDistance;
+out float vFog;
+void main() {
+  vec4 view = aModelView * vec4(aPos, 1.0);
+  vColor = aColor;
+  vUv = aUvRect.xy + aUv * aUvRect.zw;
+#if LIT && PIXEL_LIGHT
+  vNormal = aNormal * aVertexNormal;
+#elif LIT
+  vLight = Light(normalize(aNormal * aVertexNormal));
+#endif
+#if FOG && PIXEL_FOG
+  vDistance = length(view.xyz);
+#elif FOG
+  vFog = Fog(length(view.xyz));
+#endif
+  gl_Position = uProj * view;
+}
+)";
+
+const char* kFragment = R"(
+flat in vec4 vColor;
+in vec2 vUv;
+in vec3 vNormal;
+in vec3 vLight;
+in float vDistance;
+in float vFog;
+uniform sampler2D uTex;
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-  vec4 base = uHasTex != 0 ? texture(uTex, vUv) * uColor : uColor;
+  vec4 base = vColor;
+#if TEXTURED
+  base *= texture(uTex, vUv);
+#endif
   vec3 rgb = base.rgb;
-  if (uLit != 0) {
-    vec3 n = normalize(vNormal);
-    vec3 ambient = uAmbientSky;
-    if (uAmbientMode != 3) {
-      ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
-    }
-    rgb = base.rgb * (ambient + uLightColor * max(dot(n, -uLightDir), 0.0));
-  }
-  if (uFogMode != 0) {
-    float f = 1.0;
-    if (uFogMode == 1) f = (uFogParams.z - vDistance) / max(uFogParams.z - uFogParams.y, 1e-5);
-    else if (uFogMode == 2) f = exp(-uFogParams.x * vDistance);
-    else { float e = uFogParams.x * vDistance; f = exp(-e * e); }
-    rgb = mix(uFogColor, rgb, clamp(f, 0.0, 1.0));
-  }
+#if LIT && PIXEL_LIGHT
+  rgb *= Light(normalize(vNormal));
+#elif LIT
+  rgb *= vLight;
+#endif
+#if FOG && PIXEL_FOG
+  rgb = mix(uFogColor, rgb, Fog(vDistance));
+#elif FOG
+  rgb = mix(uFogColor, rgb, vFog);
+#endif
   fragColor = vec4(rgb, base.a);
 }
 )";
 
 constexpr int kSamples = 4;
+// Per instance: the model-view matrix (4 columns), the normal matrix (3), the colour and the uv rect.
+constexpr unsigned kFirstInstanceAttribute = 3, kInstanceAttributes = 9;
+struct Instance {
+  float modelView[16];
+  float normal[9];
+  float color[4];
+  float uv[4];
+};
+constexpr float kCoarseBelowPixels = 12;  // radius on screen under which round primitives draw their coarse mesh
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 constexpr int64_t kKeepUnused = 120;  // frames a GPU copy outlives its last use (its source may be gone)
 
 Matrix4x4 ModelOf(const Transform& t) { return Matrix4x4::TRS(t.Position(), t.Rotation(), t.LossyScale()); }
@@ -132,20 +178,56 @@ struct GlRenderer::Draw {
   float distance;
 };
 
-GlRenderer::GlRenderer() {
-  program_ = CompileGlProgram(kVertex, kFragment);
-  auto at = [&](const char* name) { return glGetUniformLocation(program_, name); };
-  u_ = {at("uModelView"),   at("uNormal"),         at("uProj"),       at("uColor"),
-        at("uTex"),         at("uLit"),            at("uLightDir"),      at("uLightColor"), at("uAmbientMode"),
-        at("uAmbientSky"),  at("uAmbientEquator"), at("uAmbientGround"), at("uFogMode"),    at("uFogColor"),
-        at("uFogParams"), at("uHasTex"), at("uUvRect")};
-}
+GlRenderer::GlRenderer() { UseProgram(false, true); }  // a shader that does not compile fails the window now
 
 GlRenderer::~GlRenderer() {
   ReleaseMultisampled();
   for (auto& [id, m] : meshes_) Release(m);
   for (auto& [id, t] : textures_) Release(t);
-  glDeleteProgram(program_);
+  for (auto& [key, p] : programs_) glDeleteProgram(p.id);
+  for (auto& [buffer, capacity] : instanceBuffers_) glDeleteBuffers(1, &buffer);
+}
+
+GlRenderer::Program& GlRenderer::UseProgram(bool textured, bool lit) {
+  const int key = (textured ? 1 : 0) | (lit ? 2 : 0) | (pass_.pixelLight ? 4 : 0) | (pass_.pixelFog ? 8 : 0) | (pass_.fog << 4);
+  auto [it, fresh] = programs_.try_emplace(key);
+  Program& p = it->second;
+  if (fresh) {
+    std::string defines = "#version 330 core\n";
+    defines += "#define TEXTURED " + std::to_string(textured ? 1 : 0) + "\n#define LIT " + std::to_string(lit ? 1 : 0) +
+               "\n#define PIXEL_LIGHT " + std::to_string(pass_.pixelLight ? 1 : 0) + "\n#define PIXEL_FOG " +
+               std::to_string(pass_.pixelFog ? 1 : 0) + "\n#define FOG " + std::to_string(pass_.fog) + "\n";
+    const std::string head = defines + kShared;
+    try {
+      p.id = CompileGlProgram((head + kVertex).c_str(), (head + kFragment).c_str());
+    } catch (...) {
+      programs_.erase(it);
+      throw;
+    }
+    auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+    p.proj = at("uProj");
+    p.tex = at("uTex"), p.lightDir = at("uLightDir"), p.lightColor = at("uLightColor"), p.ambientMode = at("uAmbientMode");
+    p.ambientSky = at("uAmbientSky"), p.ambientEquator = at("uAmbientEquator"), p.ambientGround = at("uAmbientGround");
+    p.fogColor = at("uFogColor"), p.fogParams = at("uFogParams");
+  }
+  if (current_ != p.id) {
+    glUseProgram(p.id);
+    current_ = p.id;
+  }
+  if (p.pass != passCount_) {
+    p.pass = passCount_;
+    glUniformMatrix4fv(p.proj, 1, GL_FALSE, &pass_.proj.Glm()[0][0]);
+    glUniform1i(p.tex, 0);
+    glUniform3f(p.lightDir, pass_.lightDir.x, pass_.lightDir.y, pass_.lightDir.z);
+    SetColor3(p.lightColor, pass_.lightColor);
+    glUniform1i(p.ambientMode, pass_.ambientMode);
+    SetColor3(p.ambientSky, pass_.ambientSky);
+    SetColor3(p.ambientEquator, pass_.ambientEquator);
+    SetColor3(p.ambientGround, pass_.ambientGround);
+    SetColor3(p.fogColor, pass_.fogColor);
+    glUniform3f(p.fogParams, pass_.fogParams.x, pass_.fogParams.y, pass_.fogParams.z);
+  }
+  return p;
 }
 
 void GlRenderer::Release(GpuMesh& m) {
@@ -193,6 +275,10 @@ GlRenderer::GpuMesh* GlRenderer::MeshOf(Mesh& mesh) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  for (unsigned a = kFirstInstanceAttribute; a < kFirstInstanceAttribute + kInstanceAttributes; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
   glBindVertexArray(0);
   g.count = static_cast<int>(mesh.Indices().size());
   return g.count ? &g : nullptr;
@@ -295,6 +381,10 @@ void GlRenderer::RenderWorld(World& world, const Viewport& screen) {
   world.MakeCurrent();
   ++frame_;
   drawCalls_ = 0;
+  stats_ = {};
+  batch_.ResetCounts();
+  batch_.BeginFrame();
+  nextInstanceBuffer_ = 0;
   std::vector<Camera*> cameras = RenderSystem::Current().Cameras();
   // Render textures first, then the screen; each group by depth, ties in enable order.
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
@@ -329,17 +419,23 @@ void GlRenderer::Clear(Camera& camera) {
   }
   const Color bg = camera.BackgroundColor();
   glClearColor(bg.r, bg.g, bg.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Material* sky = flags == CameraClearFlags::Skybox ? RenderSettings::Skybox() : nullptr;
+  // Under a sky every pixel is painted anyway: only the depth needs clearing.
+  const bool sky = flags == CameraClearFlags::Skybox && RenderSettings::Skybox();
+  glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::DrawSky(Camera& camera) {
+  Material* sky = camera.ClearFlags() == CameraClearFlags::Skybox ? RenderSettings::Skybox() : nullptr;
   if (!sky) return;
-  // The sky is a vertical gradient between the skybox material's top and bottom colours.
+  // The sky is a vertical gradient between the skybox material's top and bottom colours, drawn after the opaque
+  // meshes on the far plane, so only the pixels they leave uncovered are shaded.
   const Color top = sky->HasProperty("_TopColor") ? sky->GetColor("_TopColor") : sky->GetColor();
   const Color bottom = sky->HasProperty("_BottomColor") ? sky->GetColor("_BottomColor") : RenderSettings::AmbientEquatorColor();
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
   batch_.Begin(Matrix4x4::Identity());
   batch_.SetTexture(0);
-  batch_.Quad({-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, bottom, bottom, top, top);
+  batch_.Quad({-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}, bottom, bottom, top, top);
   batch_.Flush();
 }
 
@@ -355,10 +451,15 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
     glScissor(screen.x, screen.y, screen.width, screen.height);
     glEnable(GL_SCISSOR_TEST);  // a clear must not paint the letterbox bars
   }
+  const auto started = std::chrono::steady_clock::now();
   Clear(camera);
+  const auto walked = std::chrono::steady_clock::now();
 
   const Vector3 eye = camera.transform()->Position();
   const Frustum frustum(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
+  // World size of a pixel per metre of distance, vertically.
+  const float pixelSize = 2.0f * std::tan(camera.FieldOfView() * 0.5f * Mathf::Deg2Rad) /
+                          static_cast<float>(std::max(1, camera.TargetTexture() ? camera.TargetTexture()->Height() : screen.height));
   std::vector<Draw> opaque, transparent;
   for (Renderer* r : RenderSystem::Current().Renderers()) {
     if (!r->IsActiveAndEnabled() || !Visible(camera, *r)) continue;
@@ -386,6 +487,9 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
     const float radius = bounds.extents.Magnitude() * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
     if (frustum.Outside(model.MultiplyPoint3x4(bounds.center), radius)) continue;
     const float d = (r->transform()->Position() - eye).Magnitude();
+    // A round primitive a few pixels across looks the same with a fraction of its triangles.
+    if (radius < d * pixelSize * kCoarseBelowPixels)
+      if (Mesh* coarse = Mesh::CoarseOf(mesh)) mesh = coarse;
     Draw draw{r, mesh, m, model, d};
     const bool clear = m->IsTransparent() || (dynamic_cast<SpriteRenderer*>(r) && static_cast<SpriteRenderer*>(r)->Color().a < 1);
     (clear ? transparent : opaque).push_back(draw);
@@ -396,6 +500,8 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
     if (a.material->RenderQueue() != b.material->RenderQueue()) return a.material->RenderQueue() < b.material->RenderQueue();
     return a.distance > b.distance;
   });
+  stats_.walkSeconds += SecondsSince(walked);
+  const auto submitted = std::chrono::steady_clock::now();
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -404,73 +510,141 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // front faces wind clockwise in the left-handed scene
-  DrawMeshes(opaque, camera);
+  DrawMeshes(opaque, camera, false);
+  glDisable(GL_CULL_FACE);
+  DrawSky(camera);
+  glEnable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawMeshes(transparent, camera);
+  DrawMeshes(transparent, camera, true);
   glDisable(GL_CULL_FACE);
   DrawEffects(world, camera, camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
+  stats_.submitSeconds += SecondsSince(submitted) + std::chrono::duration<double>(walked - started).count();
 }
 
-void GlRenderer::DrawMeshes(const std::vector<Draw>& draws, const Camera& camera) {
+GlRenderer::FrameStats GlRenderer::Stats() const {
+  FrameStats s = stats_;
+  s.batchDraws = batch_.Draws();
+  s.triangles += batch_.Triangles();
+  return s;
+}
+
+void GlRenderer::DrawMeshes(const std::vector<Draw>& draws, const Camera& camera, bool ordered) {
   if (draws.empty()) return;
-  glUseProgram(program_);
+  ++passCount_;
+  current_ = 0;
   const Matrix4x4 view = camera.WorldToCameraMatrix();
-  const Matrix4x4 proj = camera.ProjectionMatrix();
-  glUniformMatrix4fv(u_.proj, 1, GL_FALSE, &proj.Glm()[0][0]);
-  glUniform1i(u_.tex, 0);
-  Light* light = Light::FirstDirectional();
-  if (light) {
-    const Vector3 dir = light->transform()->Forward().Normalized();
-    glUniform3f(u_.lightDir, dir.x, dir.y, dir.z);
-    SetColor3(u_.lightColor, light->Color(), light->Intensity());
+  pass_.proj = camera.ProjectionMatrix();
+  if (Light* light = Light::FirstDirectional()) {
+    pass_.lightDir = light->transform()->Forward().Normalized();
+    pass_.lightColor = light->Color() * light->Intensity();
   } else {
-    glUniform3f(u_.lightDir, 0, -1, 0);
-    glUniform3f(u_.lightColor, 0, 0, 0);
+    pass_.lightDir = {0, -1, 0};
+    pass_.lightColor = Color(0, 0, 0, 1);
   }
   const RenderSettingsValues& rs = RenderSettings::Values();
   const float ai = rs.ambientIntensity;
-  glUniform1i(u_.ambientMode, static_cast<int>(rs.ambientMode));
-  SetColor3(u_.ambientSky, rs.ambientSkyColor, ai);
-  SetColor3(u_.ambientEquator, rs.ambientEquatorColor, ai);
-  SetColor3(u_.ambientGround, rs.ambientGroundColor, ai);
-  glUniform1i(u_.fogMode, rs.fog ? static_cast<int>(rs.fogMode) : 0);
-  SetColor3(u_.fogColor, rs.fogColor);
-  glUniform3f(u_.fogParams, rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
+  pass_.ambientMode = static_cast<int>(rs.ambientMode);
+  pass_.ambientSky = rs.ambientSkyColor * ai;
+  pass_.ambientEquator = rs.ambientEquatorColor * ai;
+  pass_.ambientGround = rs.ambientGroundColor * ai;
+  pass_.fog = rs.fog ? static_cast<int>(rs.fogMode) : 0;
+  pass_.fogColor = rs.fogColor;
+  pass_.fogParams = {rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance};
+  pass_.pixelLight = QualitySettings::PixelLighting();
+  pass_.pixelFog = QualitySettings::PixelFog();
 
+  // Draws of one mesh, variant and texture go out as one instanced call: opaque ones in the order their nearest
+  // member came (the depth test keeps the picture), blended ones only when they follow each other.
+  struct Group {
+    GpuMesh* mesh;
+    unsigned texture;
+    bool lit;
+    std::vector<Instance> instances;
+  };
+  std::vector<Group> groups;
+  std::unordered_map<uint64_t, size_t> open;
   for (const Draw& d : draws) {
     GpuMesh* g = MeshOf(*d.mesh);
     if (!g) continue;
     Color color = d.material->GetColor();
     Texture* tex = d.material->MainTexture();
     Rect uv(0, 0, 1, 1);
-    if (auto* s = dynamic_cast<SpriteRenderer*>(d.renderer)) {
-      color = color * s->Color();
-      tex = s->Sprite()->Texture();
+    auto* sprite = dynamic_cast<SpriteRenderer*>(d.renderer);
+    if (sprite) {
+      color = color * sprite->Color();
+      tex = sprite->Sprite()->Texture();
       if (tex && tex->Width() > 0 && tex->Height() > 0) {
-        const Rect r = s->Sprite()->TextureRect();
+        const Rect r = sprite->Sprite()->TextureRect();
         const float w = static_cast<float>(tex->Width()), h = static_cast<float>(tex->Height());
         uv = Rect(r.x / w, r.y / h, r.width / w, r.height / h);  // only the sprite's part of an atlas
       }
     }
-    glUniform4f(u_.uvRect, uv.x, uv.y, uv.width, uv.height);
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model.Glm())));
-    const Matrix4x4 modelView = view * d.model;
-    glUniformMatrix4fv(u_.modelView, 1, GL_FALSE, &modelView.Glm()[0][0]);
-    glUniformMatrix3fv(u_.normal, 1, GL_FALSE, &normal[0][0]);
-    glUniform4f(u_.color, color.r, color.g, color.b, color.a);
-    glUniform1i(u_.lit, Unlit(*d.material) || dynamic_cast<SpriteRenderer*>(d.renderer) ? 0 : 1);
-    glActiveTexture(GL_TEXTURE0);
     const unsigned t = TextureOf(tex);
-    glBindTexture(GL_TEXTURE_2D, t ? t : batch_.WhiteTexture());
-    glUniform1i(u_.hasTex, t ? 1 : 0);
-    glBindVertexArray(g->vao);
-    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    const bool lit = !Unlit(*d.material) && !sprite;
+    const uint64_t key = (static_cast<uint64_t>(g->vao) << 33) | (static_cast<uint64_t>(t) << 1) | (lit ? 1 : 0);
+    size_t at = groups.size();
+    if (ordered) {
+      if (!groups.empty() && groups.back().mesh == g && groups.back().texture == t && groups.back().lit == lit) at = groups.size() - 1;
+    } else if (auto it = open.find(key); it != open.end()) {
+      at = it->second;
+    }
+    if (at == groups.size()) {
+      groups.push_back({g, t, lit, {}});
+      if (!ordered) open[key] = at;
+    }
+    Instance inst{};
+    const Matrix4x4 modelView = view * d.model;
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model.Glm())));
+    std::copy_n(&modelView.Glm()[0][0], 16, inst.modelView);
+    std::copy_n(&normal[0][0], 9, inst.normal);
+    inst.color[0] = color.r, inst.color[1] = color.g, inst.color[2] = color.b, inst.color[3] = color.a;
+    inst.uv[0] = uv.x, inst.uv[1] = uv.y, inst.uv[2] = uv.width, inst.uv[3] = uv.height;
+    groups[at].instances.push_back(inst);
+  }
+  if (groups.empty()) return;
+  size_t total = 0;
+  for (const Group& g : groups) total += g.instances.size();
+  std::vector<Instance> all;
+  all.reserve(total);
+  for (const Group& g : groups) all.insert(all.end(), g.instances.begin(), g.instances.end());
+  // Each run of a frame fills a buffer of its own: refilling one the frame drew from makes the rasteriser finish.
+  if (nextInstanceBuffer_ == instanceBuffers_.size()) {
+    instanceBuffers_.push_back({});
+    glGenBuffers(1, &instanceBuffers_.back().first);
+  }
+  auto& [buffer, capacity] = instanceBuffers_[nextInstanceBuffer_++];
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  if (all.size() > capacity) {
+    capacity = std::max(all.size(), capacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(Instance)), nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(all.size() * sizeof(Instance)), all.data());
+
+  glActiveTexture(GL_TEXTURE0);
+  size_t first = 0;
+  for (const Group& g : groups) {
+    UseProgram(g.texture != 0, g.lit);
+    if (g.texture) glBindTexture(GL_TEXTURE_2D, g.texture);
+    glBindVertexArray(g.mesh->vao);
+    const GLsizei stride = sizeof(Instance);
+    auto offset = [&](size_t floats) {
+      return reinterpret_cast<void*>(first * sizeof(Instance) + floats * sizeof(float));
+    };
+    for (unsigned c = 0; c < 4; ++c) glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, offset(4 * c));
+    for (unsigned c = 0; c < 3; ++c) glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride, offset(16 + 3 * c));
+    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, offset(25));
+    glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, offset(29));
+    const auto n = static_cast<GLsizei>(g.instances.size());
+    glDrawElementsInstanced(GL_TRIANGLES, g.mesh->count, GL_UNSIGNED_INT, nullptr, n);
+    first += g.instances.size();
     ++drawCalls_;
+    ++stats_.meshDraws;
+    stats_.triangles += static_cast<int64_t>(g.mesh->count / 3) * n;
   }
   glBindVertexArray(0);
 }

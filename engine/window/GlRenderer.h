@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
 #include "engine/window/GlBatch.h"
 #include "engine/window/Letterbox.h"
 
@@ -19,9 +20,11 @@ class RenderTexture;
 class Texture;
 class World;
 
-// Draws a World's render state with OpenGL 3.3 core: cameras by depth (render textures first), the sky
-// gradient or solid clear (multisampled above the lowest quality level), opaque then transparent meshes with one directional light (Lambert) plus ambient and
-// fog by view distance, then particles, trails and lines as camera-facing quads. Needs a current GL context.
+// Draws a World's render state with OpenGL 3.3 core: cameras by depth (render textures first), multisampled above
+// the lowest quality level; opaque meshes near first, then the sky gradient (or a solid clear) behind them, then
+// transparent meshes far first, with one directional light (Lambert) plus ambient and fog by view distance (per
+// pixel or per vertex as the quality level sets); draws of one mesh, shader and texture go out instanced; then
+// particles, trails and lines as camera-facing quads. Needs a current GL context.
 class GlRenderer {
  public:
   GlRenderer();
@@ -37,6 +40,17 @@ class GlRenderer {
   // The GL texture of an engine texture, uploaded again when it was applied since; 0 when there is none.
   unsigned TextureOf(const Texture* texture);
   int DrawCalls() const { return drawCalls_; }
+
+  // What the last frame asked of GL and the CPU time spent asking, for frame profiles.
+  struct FrameStats {
+    int meshDraws = 0, batchDraws = 0;
+    int64_t triangles = 0;
+    double walkSeconds = 0;     // gathering, culling and sorting what the cameras see
+    double submitSeconds = 0;   // clears, mesh draws, effects
+    double overlaySeconds = 0;  // the window's layers, as the window measured them
+  };
+  FrameStats Stats() const;
+  void SetOverlaySeconds(double seconds) { stats_.overlaySeconds = seconds; }
 
  private:
   struct GpuMesh {
@@ -54,7 +68,8 @@ class GlRenderer {
 
   void RenderCamera(World& world, Camera& camera, const Viewport& screen);
   void Clear(Camera& camera);
-  void DrawMeshes(const std::vector<Draw>& draws, const Camera& camera);
+  // `ordered`: blended draws, kept in their order.
+  void DrawMeshes(const std::vector<Draw>& draws, const Camera& camera, bool ordered);
   void DrawEffects(World& world, const Camera& camera, const Matrix4x4& viewProj);
   GpuMesh* MeshOf(Mesh& mesh);
   GpuTexture* TargetOf(RenderTexture& texture);
@@ -64,11 +79,31 @@ class GlRenderer {
   static void Release(GpuMesh& m);
   static void Release(GpuTexture& t);
 
-  unsigned program_ = 0;
-  struct {
-    int modelView, normal, proj, color, tex, lit, lightDir, lightColor, ambientMode, ambientSky, ambientEquator,
-        ambientGround, fogMode, fogColor, fogParams, hasTex, uvRect;
-  } u_{};
+  // One compiled variant of the mesh shader, with the uniforms it reads.
+  struct Program {
+    unsigned id = 0;
+    int proj, tex, lightDir, lightColor, ambientMode, ambientSky, ambientEquator, ambientGround, fogColor, fogParams;
+    int64_t pass = -1;  // the camera pass its shared uniforms were set for
+  };
+  // What every draw of a camera pass shares.
+  struct Pass {
+    Matrix4x4 proj;
+    Vector3 lightDir;
+    Color lightColor, ambientSky, ambientEquator, ambientGround, fogColor;
+    int ambientMode = 0, fog = 0;
+    Vector3 fogParams;
+    bool pixelLight = true, pixelFog = true;
+  };
+  // The variant for a draw, current and with this pass's shared uniforms set.
+  Program& UseProgram(bool textured, bool lit);
+  void DrawSky(Camera& camera);
+
+  std::unordered_map<int, Program> programs_;
+  Pass pass_;
+  int64_t passCount_ = 0;
+  unsigned current_ = 0;  // the program in use during a mesh run
+  std::vector<std::pair<unsigned, size_t>> instanceBuffers_;  // per mesh run of a frame: buffer, capacity in instances
+  size_t nextInstanceBuffer_ = 0;
   struct {
     unsigned framebuffer = 0, color = 0, depth = 0;
     int width = 0, height = 0;
@@ -80,6 +115,7 @@ class GlRenderer {
   std::unordered_map<uint32_t, GpuTexture> textures_;
   int64_t frame_ = 0;
   int drawCalls_ = 0;
+  FrameStats stats_;
 };
 
 }  // namespace engine

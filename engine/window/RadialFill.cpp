@@ -1,5 +1,6 @@
 #include "engine/window/RadialFill.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -61,24 +62,41 @@ bool RadialFill::Covers(FillMethod method, float amount, int origin, bool clockw
   return Inside(s, amount * s.range, clockwise, u, v);
 }
 
-void RadialFill::Cut(std::vector<Color32>& pixels, int width, int height, FillMethod method, float amount, int origin,
-                     bool clockwise) {
-  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return;
-  if (amount >= 1) return;
+std::vector<Vector2> RadialFill::Fan(FillMethod method, float amount, int origin, bool clockwise) {
+  if (!(amount > 0)) return {};
   const Sweep s = SweepOf(method, origin, clockwise);
-  const float limit = (amount > 0 ? amount : 0) * s.range;
-  const float w = static_cast<float>(width), h = static_cast<float>(height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      int covered = 0;  // four samples soften the cut edge
-      for (int k = 0; k < 4; ++k) {
-        const float u = (static_cast<float>(x) + 0.25f + 0.5f * static_cast<float>(k & 1)) / w;
-        const float v = (static_cast<float>(y) + 0.25f + 0.5f * static_cast<float>(k >> 1)) / h;
-        covered += amount > 0 && Inside(s, limit, clockwise, u, v) ? 1 : 0;
-      }
-      Color32& c = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-      c.a = static_cast<uint8_t>(c.a * covered / 4);
-    }
+  const float limit = std::min(amount, 1.0f) * s.range;
+  // The direction a quarter turn on from the start, in the sweep's sense.
+  const float qx = clockwise ? s.sy : -s.sy, qy = clockwise ? -s.sx : s.sx;
+  auto angleOf = [&](float u, float v) {
+    const float dx = u - s.px, dy = v - s.py;
+    const float cross = s.sx * dy - s.sy * dx, dot = s.sx * dx + s.sy * dy;
+    float angle = std::atan2(clockwise ? -cross : cross, dot);
+    if (angle < 0) angle += 2 * std::numbers::pi_v<float>;
+    return angle;
+  };
+  // Where the ray from the pivot at `angle` leaves the square.
+  auto exit = [&](float angle) {
+    const float dx = s.sx * std::cos(angle) + qx * std::sin(angle), dy = s.sy * std::cos(angle) + qy * std::sin(angle);
+    float t = 2;  // the square's diagonal is shorter
+    if (dx > 1e-6f) t = std::min(t, (1 - s.px) / dx);
+    if (dx < -1e-6f) t = std::min(t, -s.px / dx);
+    if (dy > 1e-6f) t = std::min(t, (1 - s.py) / dy);
+    if (dy < -1e-6f) t = std::min(t, -s.py / dy);
+    return Vector2(std::clamp(s.px + dx * t, 0.0f, 1.0f), std::clamp(s.py + dy * t, 0.0f, 1.0f));
+  };
+  // Between the start, the corners the sweep passes and its end, the edge is straight: one triangle each.
+  std::vector<float> angles{0};
+  for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+    if (corner.x == s.px && corner.y == s.py) continue;  // the pivot itself
+    const float a = angleOf(corner.x, corner.y);
+    if (a > 1e-5f && a < limit - 1e-5f) angles.push_back(a);
+  }
+  angles.push_back(limit);
+  std::sort(angles.begin(), angles.end());
+  std::vector<Vector2> fan{Vector2(s.px, s.py)};
+  for (float a : angles) fan.push_back(exit(a));
+  return fan;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -12,9 +13,9 @@ namespace engine {
 // bottom-left, top-left, top-right, bottom-right.
 struct RadialFill {
   static bool Covers(FillMethod method, float amount, int origin, bool clockwise, float u, float v);
-  // `pixels` (bottom row first, width × height) with alpha scaled by the covered share of each pixel.
-  static void Cut(std::vector<Color32>& pixels, int width, int height, FillMethod method, float amount, int origin,
-                  bool clockwise);
+  // The covered part of the unit square as a triangle fan: the pivot, then points on the square's edge in sweep
+  // order (triangles pivot, p[i], p[i + 1]). Empty when nothing is covered.
+  static std::vector<Vector2> Fan(FillMethod method, float amount, int origin, bool clockwise);
 };
 
 }  // namespace engine

@@ -20,22 +20,15 @@
 #include "engine/window/TextSpriteTextures.h"
 #include "engine/window/TtfFonts.h"
 #include "engine/window/TtfTextMeasurer.h"
-#include "engine/window/UiTexture.h"
 #include "engine/window/Window.h"
 
 namespace engine {
 
 namespace {
 
-constexpr int kMaxRadialPixels = 256;  // a radial mask's side; more shows no difference on a phone screen
-
 Vector3 Flat(Vector3 v) { return {v.x, v.y, 0}; }
 
 bool Aligned(Vector3 x, Vector3 y) { return x.y == 0 && y.x == 0 && x.x >= 0 && y.y >= 0; }
-
-bool SameFrame(const auto& a, const auto& b) {
-  return a.origin == b.origin && a.x == b.x && a.y == b.y;
-}
 
 // The part of a sprite's texture it shows, cut like the rect for straight fills.
 Rect SpriteUv(const UiDrawItem& item) {
@@ -71,7 +64,6 @@ UiPainter::UiPainter()
 
 UiPainter::~UiPainter() {
   if (measuring_) TextMetrics::SetMeasurer(nullptr);
-  for (auto& [id, r] : radials_) glDeleteTextures(1, &r.texture);
 }
 
 bool UiPainter::Clip(const UiDrawItem& item, const Viewport& screen) {
@@ -111,44 +103,33 @@ bool UiPainter::Clip(const UiDrawItem& item, const Viewport& screen) {
   return true;
 }
 
+Rect UiPainter::Select(unsigned texture, Rect uv) {
+  if (!texture && atlas_->IsPage(texture_)) return GlyphAtlas::WhiteUv();
+  batch_->SetTexture(texture);
+  texture_ = texture;
+  return uv;
+}
+
 void UiPainter::Paint(const Frame& frame, Rect local, unsigned texture, Rect uv, Color color) {
-  if (!texture && atlas_->IsPage(texture_)) {
-    uv = GlyphAtlas::WhiteUv();
-  } else {
-    batch_->SetTexture(texture);
-    texture_ = texture;
-  }
+  uv = Select(texture, uv);
   if (frame.aligned) {
-    if (turned_) {
-      batch_->Begin(screenMatrix_);
-      turned_ = false;
-    }
     batch_->TexturedRect(Rect(frame.origin.x + local.x * frame.x.x, frame.origin.y + local.y * frame.y.y,
                               local.width * frame.x.x, local.height * frame.y.y),
                          uv, color);
     return;
   }
-  if (!turned_ || !SameFrame(frame, turnedFrame_)) {
-    glm::mat4 a(1.0f);
-    a[0] = glm::vec4(frame.x.x, frame.x.y, 0, 0);
-    a[1] = glm::vec4(frame.y.x, frame.y.y, 0, 0);
-    a[3] = glm::vec4(frame.origin.x, frame.origin.y, 0, 1);
-    batch_->Begin(screenMatrix_ * Matrix4x4(a));
-    turned_ = true;
-    turnedFrame_ = frame;
-  }
-  batch_->TexturedRect(local, uv, color);
+  // Turned or mirrored: the corners are mapped here, so the quad stays in the run with its neighbours.
+  auto at = [&](float x, float y) { return frame.origin + frame.x * x + frame.y * y; };
+  batch_->TexturedQuad(at(local.XMin(), local.YMin()), at(local.XMax(), local.YMin()), at(local.XMax(), local.YMax()),
+                       at(local.XMin(), local.YMax()), uv, color);
 }
 
 void UiPainter::Draw(GlRenderer& gl, const Viewport& screen) {
   World* world = World::Current();
   UiSystem* ui = world ? world->FindSystem<UiSystem>() : nullptr;
   if (!ui) return;
-  ++frame_;
   atlas_->Trim();
   batch_ = &gl.Batch();
-  screenMatrix_ = Matrix4x4::Ortho(0, static_cast<float>(Screen::Width()), 0, static_cast<float>(Screen::Height()), -1, 1);
-  turned_ = false;
   scissor_ = false;
   texture_ = 0;
   batch_->SetTexture(0);
@@ -163,15 +144,9 @@ void UiPainter::Draw(GlRenderer& gl, const Viewport& screen) {
     }
   }
   batch_->Flush();
-  if (turned_) batch_->Begin(screenMatrix_);
   if (scissor_) glDisable(GL_SCISSOR_TEST);
   scissor_ = false;
   batch_->SetTexture(0);
-  std::erase_if(radials_, [&](auto& entry) {
-    if (entry.second.used == frame_) return false;
-    glDeleteTextures(1, &entry.second.texture);
-    return true;
-  });
 }
 
 void UiPainter::PaintImage(GlRenderer& gl, const UiDrawItem& item) {
@@ -188,51 +163,18 @@ void UiPainter::PaintImage(GlRenderer& gl, const UiDrawItem& item) {
     uv = item.uv;
   }
   if (Radial(item) && item.fillAmount < 1) {
-    if (!(item.fillAmount > 0)) return;
-    texture = RadialTextureOf(item, frame);
-    if (!texture) return;
-    uv = Rect(0, 0, 1, 1);
+    // The swept part as a fan of triangles in the run, mapped like the rect and its picture.
+    const std::vector<Vector2> fan =
+        RadialFill::Fan(item.fillMethod, item.fillAmount, item.fillOrigin, item.fillClockwise);
+    if (fan.size() < 3) return;
+    uv = Select(texture, uv);
+    auto at = [&](Vector2 p) { return frame.origin + frame.x * p.x + frame.y * p.y; };
+    auto uvAt = [&](Vector2 p) { return Vector2(uv.x + p.x * uv.width, uv.y + p.y * uv.height); };
+    for (size_t i = 1; i + 1 < fan.size(); ++i)
+      batch_->Triangle(at(fan[0]), at(fan[i]), at(fan[i + 1]), uvAt(fan[0]), uvAt(fan[i]), uvAt(fan[i + 1]), item.color);
+    return;
   }
   Paint(frame, Rect(0, 0, 1, 1), texture, uv, item.color);
-}
-
-unsigned UiPainter::RadialTextureOf(const UiDrawItem& item, const Frame& frame) {
-  const Texture2D* source = item.kind == UiDrawKind::Sprite && item.sprite ? item.sprite->Texture() : nullptr;
-  Rect region;
-  int w = 0, h = 0;
-  if (source) {
-    region = item.sprite->TextureRect();
-    w = std::max(1, static_cast<int>(std::lround(region.width)));
-    h = std::max(1, static_cast<int>(std::lround(region.height)));
-  } else {  // a flat colour: a mask as large as it shows
-    w = static_cast<int>(std::ceil(frame.x.Magnitude()));
-    h = static_cast<int>(std::ceil(frame.y.Magnitude()));
-  }
-  w = std::clamp(w, 1, kMaxRadialPixels);
-  h = std::clamp(h, 1, kMaxRadialPixels);
-  // Redone only when what it shows changes: the amount in steps finer than the mask resolves.
-  const uint64_t amount = static_cast<uint64_t>(std::lround(item.fillAmount * 4096.0f));
-  uint64_t key = amount | (static_cast<uint64_t>(item.fillMethod) << 13) | (static_cast<uint64_t>(item.fillOrigin & 3) << 16) |
-                 (item.fillClockwise ? 1ull << 18 : 0) | (static_cast<uint64_t>(w) << 19) | (static_cast<uint64_t>(h) << 28);
-  if (source) key ^= (static_cast<uint64_t>(source->Id()) << 37) ^ (static_cast<uint64_t>(source->ApplyCount()) << 52);
-  RadialTexture& r = radials_[item.graphic->Id()];
-  r.used = frame_;
-  if (r.texture && r.key == key) return r.texture;
-  r.key = key;
-  std::vector<Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), Color32{255, 255, 255, 255});
-  if (source)
-    for (int j = 0; j < h; ++j)
-      for (int i = 0; i < w; ++i)
-        pixels[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)] =
-            source->GetPixel(static_cast<int>(region.x + (static_cast<float>(i) + 0.5f) * region.width / static_cast<float>(w)),
-                             static_cast<int>(region.y + (static_cast<float>(j) + 0.5f) * region.height / static_cast<float>(h)));
-  RadialFill::Cut(pixels, w, h, item.fillMethod, item.fillAmount, item.fillOrigin, item.fillClockwise);
-  batch_->Flush();  // the texture may be one the batch still has to draw from
-  if (!r.texture) r.texture = CreateUiTexture();
-  glBindTexture(GL_TEXTURE_2D, r.texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  return r.texture;
 }
 
 void UiPainter::PaintText(const UiDrawItem& item) {

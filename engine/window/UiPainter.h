@@ -22,7 +22,7 @@ class Window;
 struct UiDrawItem;
 
 // Paints the overlay canvases' draw lists in screen pixels: flat and sprite images (straight fills cut, radial
-// fills masked per pixel), raw images, text through SDL2_ttf glyphs with rich runs and sprite pictures, clip rects as scissors.
+// fills as triangle fans), raw images, text through SDL2_ttf glyphs with rich runs and sprite pictures, clip rects as scissors.
 class UiPainter : public WindowLayer {
  public:
   // Needs the window's GL context current.
@@ -37,20 +37,16 @@ class UiPainter : public WindowLayer {
   // Where a unit of a local space lands on the logical screen.
   struct Frame {
     Vector3 origin, x, y;
-    bool aligned;  // no turn or mirror: rects map on the CPU and stay in the batch
-  };
-  struct RadialTexture {
-    unsigned texture = 0;
-    uint64_t key = 0;
-    int64_t used = 0;
+    bool aligned;  // no turn or mirror: a rect maps to a rect
   };
   // False when the item lies wholly outside its clip rect or the screen.
   bool Clip(const UiDrawItem& item, const Viewport& screen);
-  // Draws `local` (in the frame's units) with `uv`; a turned frame costs a draw call of its own.
+  // Adds `local` (in the frame's units) with `uv` to the run; only a change of texture or clip ends a run.
   void Paint(const Frame& frame, Rect local, unsigned texture, Rect uv, Color color);
   void PaintImage(GlRenderer& gl, const UiDrawItem& item);
   void PaintText(const UiDrawItem& item);
-  unsigned RadialTextureOf(const UiDrawItem& item, const Frame& frame);
+  // Makes `texture` the run's (a flat quad keeps a glyph page's run); the uv to draw with.
+  Rect Select(unsigned texture, Rect uv);
 
   std::shared_ptr<TtfFonts> fonts_;
   std::shared_ptr<TtfTextMeasurer> measurer_;
@@ -59,13 +55,8 @@ class UiPainter : public WindowLayer {
   GlBatch* batch_ = nullptr;  // this frame's
   unsigned texture_ = 0;       // the batch's
   float deviceScale_ = 1;      // window pixels per logical pixel
-  Matrix4x4 screenMatrix_ = Matrix4x4::Identity();
-  bool turned_ = false;  // the batch is in `turnedFrame_`'s space
-  Frame turnedFrame_{};
   bool scissor_ = false;
   std::array<int, 4> scissorBox_{};
-  std::unordered_map<uint32_t, RadialTexture> radials_;  // by graphic
-  int64_t frame_ = 0;
   bool measuring_ = false;  // its measurer is the one installed
 };
 

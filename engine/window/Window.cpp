@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -212,11 +213,13 @@ void Window::Render(World& world) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const Viewport screen = ScreenViewport();
   renderer_->RenderWorld(world, screen);
+  const auto overlays = std::chrono::steady_clock::now();
   for (auto& layer : layers_) {
     renderer_->BeginOverlay(screen, Screen::Width(), Screen::Height());
     layer->Draw(*renderer_, screen);
     renderer_->Batch().Flush();
   }
+  renderer_->SetOverlaySeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - overlays).count());
 }
 
 void Window::Present() {

@@ -22,14 +22,11 @@ struct PrimitiveCase {
 
 class PrimitiveMesh : public testing::TestWithParam<PrimitiveCase> {};
 
-TEST_P(PrimitiveMesh, IsWellFormedFacesOutwardAndHasItsSize) {
-  const auto [type, size] = GetParam();
-  auto mesh = Mesh::CreatePrimitive(type);
-  const auto& v = mesh->Vertices();
-  const auto& n = mesh->Normals();
-  const auto& uv = mesh->Uv();
-  const auto& idx = mesh->Indices();
-  EXPECT_EQ(mesh->Name(), EnumName(type));
+void ExpectWellFormed(const Mesh& mesh, Vector3 size) {
+  const auto& v = mesh.Vertices();
+  const auto& n = mesh.Normals();
+  const auto& uv = mesh.Uv();
+  const auto& idx = mesh.Indices();
   ASSERT_FALSE(idx.empty());
   ASSERT_EQ(idx.size() % 3, 0u);
   ASSERT_EQ(n.size(), v.size());
@@ -46,8 +43,24 @@ TEST_P(PrimitiveMesh, IsWellFormedFacesOutwardAndHasItsSize) {
     const Vector3 normal = n[idx[t]] + n[idx[t + 1]] + n[idx[t + 2]];
     EXPECT_GT(Vector3::Dot(face, normal), 0.0f) << "triangle " << t / 3 << " faces inward";
   }
-  EXPECT_EQ(mesh->GetBounds().center, Vector3::Zero());
-  EXPECT_EQ(mesh->GetBounds().Size(), size);
+  EXPECT_EQ(mesh.GetBounds().center, Vector3::Zero());
+  EXPECT_EQ(mesh.GetBounds().Size(), size);
+}
+
+TEST_P(PrimitiveMesh, IsWellFormedFacesOutwardAndHasItsSize) {
+  const auto [type, size] = GetParam();
+  auto mesh = Mesh::CreatePrimitive(type);
+  EXPECT_EQ(mesh->Name(), EnumName(type));
+  ExpectWellFormed(*mesh, size);
+  // Round built-ins have a coarse copy of the same shape and size for when they are small on screen.
+  const bool round = type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder;
+  const Mesh* coarse = Mesh::CoarseOf(Mesh::Builtin(type));
+  EXPECT_EQ(Mesh::CoarseOf(mesh.get()), nullptr) << "only the shared built-ins are swapped";
+  ASSERT_EQ(coarse != nullptr, round);
+  if (!coarse) return;
+  ExpectWellFormed(*coarse, size);
+  EXPECT_LE(coarse->Indices().size() * 2, mesh->Indices().size());
+  EXPECT_EQ(Mesh::CoarseOf(Mesh::Builtin(type)), coarse);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PrimitiveMesh,

@@ -25,6 +25,7 @@
 #include "engine/window/RadialFill.h"
 #include "engine/window/TtfFonts.h"
 #include "engine/window/TtfTextMeasurer.h"
+#include "engine/window/GlRenderer.h"
 #include "engine/window/UiPainter.h"
 #include "engine/window/Window.h"
 #include "tests/engine/window/Xvfb.h"
@@ -198,6 +199,109 @@ TEST(UiPainter, PanelTextClipAndFillLandWhereTheyMust) {
   EXPECT_EQ(TextMetrics::CurrentMode(), TextMetrics::Mode::Fixed) << "measures go back with the painter";
 }
 
+// Runs of quads share draws across flat panels, sprites, text and turned quads; the picture must still stack them
+// in hierarchy order and cut each at its own mask, with nothing of a clip leaking to the element after it.
+TEST(UiPainter, BatchedRunsKeepDrawOrderAndClips) {
+  test::Xvfb x;
+  if (!x.Ready()) GTEST_SKIP() << "no X server for the painter test: " << x.Why();
+  test::HeadlessWorld h;
+  auto window = std::make_unique<Window>();
+  std::string why;
+  if (!window->Open(WindowConfig{}, &why)) GTEST_SKIP() << "no GL 3.3 window on this X server: " << why;
+  if (!TtfFonts().Usable()) GTEST_SKIP() << "the UI font is not installed";
+  AddUiPainter(*window);
+  Camera* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1));
+  GameObject* root = GameObject::CreateUi("Canvas");
+  root->AddComponent<Canvas>()->Fit();
+  root->AddComponent<CanvasScaler>();
+  Transform* canvas = root->transform();
+  auto blue = std::make_shared<Texture2D>(4, 4);  // a one-texture atlas: blue left half, magenta right half
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) blue->SetPixel(i, j, i < 2 ? Color32(0, 0, 255, 255) : Color32(255, 0, 255, 255));
+  blue->Apply();
+  auto sprite = [&](const std::string& name, Rect r, bool left) {
+    Image* image = Panel(name, canvas, r, Color::White());
+    image->SetSprite(std::make_shared<Sprite>(blue, Rect(left ? 0.0f : 2.0f, 0, 2, 4)));
+    return image;
+  };
+
+  // Overlapping panels: flat red, a sprite, flat green, the atlas's other sprite, a turned yellow square.
+  Panel("Red", canvas, Rect(60, 1500, 400, 300), Color(1, 0, 0, 1));
+  sprite("Blue", Rect(260, 1400, 400, 300), true);
+  Panel("Green", canvas, Rect(460, 1300, 400, 300), Color(0, 1, 0, 1));
+  sprite("Magenta", Rect(660, 1500, 360, 300), false);
+  RectTransform* turned = Box("Turned", canvas, 0, 0, 200, 200);
+  turned->SetPivot({0.5f, 0.5f});
+  turned->SetAnchoredPosition({560, 1450});
+  turned->SetLocalEulerAngles({0, 0, 45});
+  turned->gameObject()->AddComponent<Image>()->SetColor(Color(1, 1, 0, 1));
+  Panel("Cover", canvas, Rect(560, 1500, 60, 60), Color(0, 1, 1, 1));  // after the turned square: on top of it
+
+  // A masked scroll list: 20 rows of a white band with black text, shifted so rows run past both ends.
+  RectTransform* view = Box("View", canvas, 100, 500, 500, 600);
+  view->gameObject()->AddComponent<RectMask2D>();
+  RectTransform* content = Box("Content", view, 0, -330, 500, 20 * 100);
+  for (int i = 0; i < 20; ++i) {
+    const float y = 100.0f * static_cast<float>(i);
+    Panel("Row", content, Rect(0, y + 5, 500, 90), Color(1, 1, 1, 1));
+    Text* t = Box("Label", content, 20, y, 460, 100)->gameObject()->AddComponent<Text>();
+    t->SetFontSize(60);
+    t->SetColor(Color(0, 0, 0, 1));
+    t->SetAlignment(TextAnchor::MiddleLeft);
+    t->SetText("Row " + std::to_string(i));
+  }
+  Panel("AfterList", canvas, Rect(350, 420, 400, 120), Color(1, 0.5f, 0, 1));  // crosses the mask's bottom edge
+
+  // Text over an image, and a flat panel over part of the text.
+  sprite("Backdrop", Rect(650, 500, 400, 300), true);
+  Text* over = Box("Over", canvas, 650, 500, 400, 300)->gameObject()->AddComponent<Text>();
+  over->SetFontSize(150);
+  over->SetAlignment(TextAnchor::MiddleCenter);
+  over->SetText("<b>HHH</b>");
+  Panel("OverText", canvas, Rect(650, 500, 120, 300), Color(0.5f, 0, 0.5f, 1));
+  h.Step();
+
+  const Picture p = Shoot(*window, h.world());
+  ASSERT_EQ(p.w, 720);
+  ExpectColour(p, 100, 1750, 255, 0, 0, "red alone");
+  ExpectColour(p, 300, 1550, 0, 0, 255, "the sprite over red");
+  ExpectColour(p, 480, 1350, 0, 255, 0, "green over the sprite");
+  ExpectColour(p, 850, 1650, 255, 0, 255, "the atlas's other sprite over green");
+  ExpectColour(p, 560, 1450, 255, 255, 0, "the turned square over all before it");
+  ExpectColour(p, 470, 1360, 0, 255, 0, "green outside the turned square's corner, inside its rect");
+  ExpectColour(p, 590, 1530, 0, 255, 255, "the panel after the turned square");
+
+  ExpectColour(p, 300, 520, 255, 255, 255, "a row band at the list's bottom edge");
+  ExpectColour(p, 300, 480, 51, 51, 51, "the row below the mask is cut");
+  ExpectColour(p, 300, 1120, 51, 51, 51, "the row above the mask is cut");
+  ExpectColour(p, 300, 1090, 255, 255, 255, "a row band at the list's top edge");
+  ExpectColour(p, 400, 450, 255, 128, 0, "the panel after the list is not cut by its mask");
+  ExpectColour(p, 700, 450, 255, 128, 0, "nor outside the mask's columns");
+  int ink = 0;  // black glyph pixels inside the list
+  for (float yy = 500; yy < 1100; yy += 1.5f)
+    for (float xx = 100; xx < 600; xx += 1.5f) {
+      const unsigned char* c = p.At(xx, yy);
+      ink += c[0] < 40 && c[1] < 40 && c[2] < 40;
+    }
+  EXPECT_GT(ink, 500) << "the rows' text";
+
+  int white = 0, hidden = 0;  // the text's white over the blue backdrop, none under the panel after it
+  for (float yy = 500; yy < 800; yy += 1.5f)
+    for (float xx = 650; xx < 1050; xx += 1.5f) {
+      const unsigned char* c = p.At(xx, yy);
+      const bool isWhite = c[0] > 200 && c[1] > 200 && c[2] > 200;
+      (xx < 770 ? hidden : white) += isWhite;
+    }
+  EXPECT_GT(white, 300) << "text drawn over the image";
+  EXPECT_EQ(hidden, 0) << "the panel after the text is under it";
+  ExpectColour(p, 660, 650, 128, 0, 128, "the panel over the text");
+  ExpectColour(p, 900, 505, 0, 0, 255, "the backdrop under the text's line");
+  // Flat quads ride in the glyph atlas's run: the list, its 40 elements and the text sections take a handful of draws.
+  EXPECT_LT(window->Renderer().Stats().batchDraws, 16);
+}
+
 TEST(UiPainter, RadialFillCoversTheSweptPart) {
   struct Case {
     FillMethod method;
@@ -223,15 +327,26 @@ TEST(UiPainter, RadialFillCoversTheSweptPart) {
       {FillMethod::Radial360, 1, 0, true, 0.8f, 0.5f, true},       // full
       {FillMethod::Radial360, std::nanf(""), 0, true, 0.2f, 0.5f, false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(RadialFill::Covers(c.method, c.amount, c.origin, c.clockwise, c.u, c.v), c.covered)
-        << static_cast<int>(c.method) << " amount " << c.amount << " origin " << c.origin << " at " << c.u << "," << c.v;
-
-  std::vector<Color32> pixels(16, Color32{10, 20, 30, 200});  // 4x4, cut to its left half
-  RadialFill::Cut(pixels, 4, 4, FillMethod::Radial360, 0.5f, 0, true);
-  EXPECT_EQ(pixels[4].a, 200);  // (0, 1)
-  EXPECT_EQ(pixels[7].a, 0);    // (3, 1)
-  EXPECT_EQ(pixels[7].r, 10) << "only alpha changes";
+  // The fan the painter draws covers the same points: inside one of its triangles exactly where covered.
+  auto inFan = [](const std::vector<Vector2>& fan, float u, float v) {
+    auto side = [&](Vector2 a, Vector2 b) { return (b.x - a.x) * (v - a.y) - (b.y - a.y) * (u - a.x); };
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+      const float s0 = side(fan[0], fan[i]), s1 = side(fan[i], fan[i + 1]), s2 = side(fan[i + 1], fan[0]);
+      if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
+    }
+    return false;
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(static_cast<int>(c.method)) + " amount " + std::to_string(c.amount) +
+                             " origin " + std::to_string(c.origin) + " at " + std::to_string(c.u) + "," + std::to_string(c.v);
+    EXPECT_EQ(RadialFill::Covers(c.method, c.amount, c.origin, c.clockwise, c.u, c.v), c.covered) << what;
+    EXPECT_EQ(inFan(RadialFill::Fan(c.method, c.amount, c.origin, c.clockwise), c.u, c.v), c.covered) << "fan " << what;
+  }
+  // A fan leaves the square nowhere and reaches its corners as the sweep passes them.
+  const std::vector<Vector2> threeQuarters = RadialFill::Fan(FillMethod::Radial360, 0.75f, 0, true);
+  for (const Vector2& p : threeQuarters) EXPECT_TRUE(p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1);
+  EXPECT_TRUE(inFan(threeQuarters, 0.05f, 0.95f)) << "top-left corner";
+  EXPECT_FALSE(inFan(threeQuarters, 0.9f, 0.1f)) << "bottom-right corner";
 }
 
 TEST(UiPainter, FontMeasuresFollowTheGlyphsAndTheSize) {
