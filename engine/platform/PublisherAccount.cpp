@@ -43,6 +43,35 @@ void PublisherAccount::ShowDefaultExitDialog(std::function<void(PublisherExitRes
   if (callback) Dispatcher::Post([callback, result = g.exitResult] { callback(result); });
 }
 
+void PublisherAccount::ExitApp() { g.calls.emplace_back("exitApp"); }
+
+std::string_view PublisherAccount::JavaName(PublisherLoginState state) {
+  switch (state) {
+    case PublisherLoginState::LoggedIn: return "LOGGED_IN";
+    case PublisherLoginState::LoggedInAsGuest: return "LOGGED_IN_AS_GUEST";
+    case PublisherLoginState::LoggedOut: return "LOGGED_OUT";
+  }
+  return {};
+}
+
+std::string_view PublisherAccount::JavaName(PublisherExitResult result) {
+  switch (result) {
+    case PublisherExitResult::Exiting: return "EXITING";
+    case PublisherExitResult::Cancelled: return "CANCELLED";
+    case PublisherExitResult::NeedToShowDialog: return "NEED_TO_SHOW_DIALOG";
+  }
+  return {};
+}
+
+std::string_view PublisherAccount::JavaName(TextValidationCode code) {
+  switch (code) {
+    case TextValidationCode::Valid: return "VALID";
+    case TextValidationCode::Invalid: return "INVALID";
+    case TextValidationCode::CheckFailed: return "CHECK_FAILED";
+  }
+  return {};
+}
+
 void PublisherAccount::ValidateText(std::string text,
                                     std::function<void(const std::string&, TextValidationCode)> callback) {
   g.calls.emplace_back("validateText");

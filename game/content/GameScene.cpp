@@ -7,6 +7,7 @@
 #include "game/ui/menu/IntroManager.h"
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/ui/base/UiLocator.h"
+#include "game/content/BannerContent.h"
 #include "game/content/GameScene.h"
 #include "game/content/LeagueContent.h"
 
@@ -181,6 +182,7 @@ void BuildGameWorld(engine::World& world) {
   GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   // Screens without a template yet are found nowhere, and the level-end chains skip them.
   BuildUiLocator();
+  PlaceBanner();
   Manager<IntroManager>("IntroManager");  // its menu screen comes from the screen table at start-up
 
   GameObject* flow = GameObject::Create("GameFlow");

@@ -47,6 +47,7 @@ class GameManager : public VurnGameManager {
 
   bool IsPlaying = false;
   bool IsMenuSoundClosed = false;
+  bool TestBanners = false;  // an editor switch for trying banners; the banner gate clears it
   engine::Ref<engine::Transform> DefaultParent;
 
   // Scene set-up, set before Awake.

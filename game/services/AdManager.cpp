@@ -1,9 +1,14 @@
 #include "game/services/AdManager.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/core/Quilm.h"
+#include "game/core/RemoteConfigUtility.h"
+#include "game/services/CanvasContainerResizer.h"
+#include "game/services/CanvasContainerResizerManager.h"
+#include "game/services/ads/BannerController.h"
 #include "game/services/TarvikSdkInterListener.h"
 
 namespace pruxa {
@@ -22,16 +27,122 @@ class AdManager::SdkListener final : public Advertising::IRewardedVideoAdReadyLi
 
 namespace {
 void Send(const std::string& name, int level, const Params* params) { Quilm::Event(name, level, params); }
+
+const char* Word(bool b) { return b ? "True" : "False"; }
+
+bool Remote(RemoteKey key, bool fallback, bool versioned = true) {
+  return RemoteConfigUtility::GetInstance().GetRemoteWithKey(key, fallback, versioned);
+}
+
+bool LevelGate(RemoteKey firstLevel) {
+  const float first = RemoteConfigUtility::GetInstance().GetRemoteWithKey(firstLevel, 2.0f, true);
+  return first <= static_cast<float>(AdManager::LevelPlusOne());
+}
+
+void LogRequirements(bool master, bool level, bool remoteEnabled) {
+  engine::Log::Info(std::string("Ad requirements: master:") + Word(master) + ", level:" + Word(level) +
+                    ", remote_enabled:" + Word(remoteEnabled));
+}
+
+void MakeRoomForBanner(bool state) {
+  if (CanvasContainerResizerManager* resizers = CanvasContainerResizerManager::Instance.Get())
+    resizers->UpdateCanvasScales(state);
+}
 }  // namespace
 
-void AdManager::Awake() { Instance = this; }
+void AdManager::Awake() {
+  Instance = this;
+  LastAdDisplayedAt();
+}
+
+void AdManager::OnEnable() { subscriptions_.Add(GameManager::OnLevelStarted, this, &AdManager::OnLevelStarted); }
+
+void AdManager::OnDisable() { subscriptions_.Clear(); }
 
 void AdManager::Start() {
   if (!listener_) listener_ = std::make_shared<SdkListener>();
   Advertising::SetInterstitialAdStatusListener(listener_);
   Advertising::SetRewardedVideoAdStatusListener(listener_);
   tarvikSdkInterListener = std::make_shared<TarvikSdkInterListener>();
+  // The stand-in SDK is up as soon as its listeners are set.
+  OnBrelkAdsSdkInitializedEvent("stand-in");
 }
+
+engine::DateTime AdManager::LastAdDisplayedAt() {
+  if (!_lastAdDisplayedAt) _lastAdDisplayedAt = engine::Clock::Current().LocalNow();
+  return *_lastAdDisplayedAt;
+}
+
+bool AdManager::GetMasterCheck() { return Remote(RemoteKey::ENABLE_ADS, true); }
+
+bool AdManager::ShouldDisplayRewarded() {
+  const bool master = GetMasterCheck();
+  const bool remoteEnabled = Remote(RemoteKey::ENABLE_REWARDED, true);
+  engine::Log::Info(std::string("Ad requirements: master:") + Word(master) + ", remote_enabled:" + Word(remoteEnabled));
+  return _isInitialized && master && remoteEnabled;
+}
+
+bool AdManager::ShouldDisplayInterstitial() {
+  if (!_timeInterFrequencyLogic) _timeInterFrequencyLogic = std::make_unique<TimeInterFrequencyLogic>();
+  const bool timeGate =
+      engine::Clock::Current().LocalNow() > LastAdDisplayedAt().AddSeconds(_timeInterFrequencyLogic->GetTime());
+  const bool levelGate = LevelGate(RemoteKey::FIRST_INTERSTITIAL_LEVEL);
+  const bool master = GetMasterCheck();
+  const bool remoteEnabled = Remote(RemoteKey::ENABLE_INTERSTITIALS, true);
+  LogRequirements(master, levelGate, remoteEnabled);
+  return timeGate && master && remoteEnabled && levelGate && _isInitialized;
+}
+
+bool AdManager::ShouldDisplayBanner() {
+  const bool levelGate = LevelGate(RemoteKey::FIRST_BANNER_LEVEL);
+  const bool master = GetMasterCheck();
+  const bool remoteEnabled = Remote(RemoteKey::ENABLE_BANNER, true);
+  LogRequirements(master, levelGate, remoteEnabled);
+  if (GameManager* game = GameManager::Instance.Get()) game->TestBanners = false;
+  if (GameConstants::IsChineseBuild && !Remote(RemoteKey::BANNER_ENABLED, false, false)) return false;
+  return master && remoteEnabled && levelGate && _isInitialized;
+}
+
+void AdManager::UpdateAdWatchDate() { _lastAdDisplayedAt = engine::Clock::Current().LocalNow(); }
+
+void AdManager::ShowBanner() {
+  MakeRoomForBanner(true);
+  if (BannerController* banner = BannerController::Instance.Get()) banner->Show();
+  OnShowBanner.Raise();
+}
+
+void AdManager::HideBanner() {
+  if (BannerController* banner = BannerController::Instance.Get()) banner->Hide();
+  MakeRoomForBanner(false);
+  OnHideBanner.Raise();
+}
+
+void AdManager::OnLevelStarted() {
+  if (ShouldDisplayBanner()) {
+    if (!_bannerLoaded) OnBrelkAdsAdLoadedEvent("banner", 0);
+  } else if (_bannerLoaded) {
+    OnBrelkAdsAdFailedEvent("banner", "gate closed");
+  }
+}
+
+void AdManager::OnInterstitialAdOpenedEvent() { engine::Log::Info("interstitial displayed!"); }
+
+void AdManager::OnInterstitialAdClosedEvent() {
+  engine::Log::Info("interstitial closed!");
+  UpdateAdWatchDate();
+}
+
+void AdManager::OnBrelkAdsAdLoadedEvent(const std::string&, float) {
+  _bannerLoaded = true;
+  ShowBanner();
+}
+
+void AdManager::OnBrelkAdsAdFailedEvent(const std::string&, const std::string&) {
+  HideBanner();
+  _bannerLoaded = false;
+}
+
+void AdManager::OnBrelkAdsSdkInitializedEvent(const std::string&) { _isInitialized = true; }
 
 int AdManager::LevelPlusOne() {
   GameManager* manager = GameManager::Instance.Get();
@@ -89,6 +200,7 @@ void AdManager::DisplayInterstitial() {
     Send("inter_ad_is_not_enable", LevelPlusOne(), nullptr);
     return;
   }
+  if (!ShouldDisplayInterstitial()) return;
   if (!InterAd) return;
   if (!tarvikSdkInterListener) tarvikSdkInterListener = std::make_shared<TarvikSdkInterListener>();
   InterAd->SetInterstitialAdListener(tarvikSdkInterListener);

@@ -7,8 +7,16 @@
 namespace pruxa {
 
 void TarvikSdkInterListener::OnError(int, const std::string&) { InterAdResult(AdUtility::AdResult::Shown); }
-void TarvikSdkInterListener::OnShown() { InterAdResult(AdUtility::AdResult::Shown); }
-void TarvikSdkInterListener::OnClosed() { InterAdResult(AdUtility::AdResult::Close); }
+void TarvikSdkInterListener::OnShown() {
+  AdManager::OnInterstitialAdOpenedEvent();
+  InterAdResult(AdUtility::AdResult::Shown);
+}
+
+// A closed interstitial restarts the clock the next one waits on.
+void TarvikSdkInterListener::OnClosed() {
+  AdManager::OnInterstitialAdClosedEvent();
+  InterAdResult(AdUtility::AdResult::Close);
+}
 
 void TarvikSdkInterListener::InterAdResult(AdUtility::AdResult result) {
   const char* name = nullptr;

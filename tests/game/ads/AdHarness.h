@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PublisherSdk.h"
 #include "game/core/QuilmCore.h"
+#include "game/core/RemoteConfig.h"
+#include "game/core/RemoteConfigUtility.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdUtility.h"
@@ -32,7 +34,28 @@ class AdHarness {
     Pump();
   }
 
+  ~AdHarness() {
+    if (storedRemote_) RemoteConfig::GetInstance().Clear();
+  }
+
   AdUtility& Ads() { return *AdUtility::Instance.Get(); }
+
+  // Remote settings by key, each under the name the game reads it by.
+  void StoreRemote(const std::vector<std::pair<RemoteKey, std::string>>& pairs, bool versioned = true) {
+    nlohmann::json doc = {{"data", {{"keys", nlohmann::json::array()}, {"values", nlohmann::json::array()}}}};
+    for (const auto& [key, value] : pairs) {
+      doc["data"]["keys"].push_back(RemoteConfigUtility::GetInstance().GetQuilmKey(key, versioned));
+      doc["data"]["values"].push_back(value);
+    }
+    RemoteConfig::GetInstance().Init(doc.dump(), "test");
+    storedRemote_ = true;
+  }
+
+  // Interstitials allowed from level 1, and the clock past the wait since start-up.
+  void OpenInterstitialGates() {
+    StoreRemote({{RemoteKey::FIRST_INTERSTITIAL_LEVEL, "1"}});
+    hw_.clock().Advance(61);
+  }
 
   void SetAdsEnabled(bool rewarded, bool interstitial = true) {
     engine::PublisherSdk::SetAdsEnabled(rewarded, interstitial);
@@ -95,6 +118,7 @@ class AdHarness {
 
  private:
   engine::test::HeadlessWorld& hw_;
+  bool storedRemote_ = false;
 };
 
 }  // namespace pruxa::test

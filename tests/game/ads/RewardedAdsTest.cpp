@@ -273,6 +273,7 @@ TEST(RewardedAds, InterstitialsReportTheirSteps) {
     if (!row.held) PublisherSdk::SetReadyPolicy(AdKind::Interstitial, engine::AdReadyPolicy::Never);
     AdHarness ads(world);
     ads.SetAdsEnabled(true, row.enabled);
+    ads.OpenInterstitialGates();
     PublisherSdk::QueueInterstitial(row.outcome, 2, "busy");
     AdUtility::DisplayInterstitial();
     ads.Pump();
