@@ -12,22 +12,8 @@
 #include "game/content/CameraContent.h"
 #include "game/gameplay/camera/SimpleCameraController.h"
 #include "tests/support/HeadlessWorld.h"
+#include "benchmarks/CountingAllocator.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocation functions; the pair is matched, GCC cannot see it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 

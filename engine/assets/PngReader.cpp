@@ -20,12 +20,8 @@ constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 
 }  // namespace
 
-std::vector<uint8_t> ReadPngPixels(std::string_view bytes, int channels, int* width, int* height) {
+std::vector<uint8_t> TakeSurfacePixels(SDL_Surface* loaded, int channels, int* width, int* height) {
   *width = *height = 0;
-  if (channels < 1 || channels > 4 || bytes.size() < 8 || bytes.substr(0, 8) != std::string_view(kSignature, 8)) return {};
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
-  if (rw) SDL_RWclose(rw);
   if (!loaded) return {};
   // ABGR8888 is R, G, B, A in memory on every byte order.
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
@@ -51,6 +47,15 @@ std::vector<uint8_t> ReadPngPixels(std::string_view bytes, int channels, int* wi
   *width = w;
   *height = h;
   return out;
+}
+
+std::vector<uint8_t> ReadPngPixels(std::string_view bytes, int channels, int* width, int* height) {
+  *width = *height = 0;
+  if (channels < 1 || channels > 4 || bytes.size() < 8 || bytes.substr(0, 8) != std::string_view(kSignature, 8)) return {};
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  return TakeSurfacePixels(loaded, channels, width, height);
 }
 
 bool ReadPngSize(std::string_view head, int* width, int* height) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace engine {
 
 // The program's one PNG reader (decoded by SDL2_image, the decoder of every picture the game reads).
@@ -15,5 +17,7 @@ std::vector<uint8_t> ReadPngPixels(std::string_view bytes, int channels, int* wi
 bool ReadPngSize(std::string_view head, int* width, int* height);
 // ReadPngPixels of a file; empty when it cannot be read.
 std::vector<uint8_t> ReadPngFile(const std::string& file, int channels, int* width, int* height);
+// The pixels of a surface SDL2_image decoded, as ReadPngPixels gives them; frees the surface (null: empty).
+std::vector<uint8_t> TakeSurfacePixels(SDL_Surface* loaded, int channels, int* width, int* height);
 
 }  // namespace engine
