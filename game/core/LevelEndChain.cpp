@@ -276,7 +276,7 @@ void LevelEndChain::FailChain() {
     Log::Info("Fashion League Fail UI");
     WithTopBar([](TopBarUiController& bar) { bar.Show(); });
     if (FashionLeagueManager::Instance && EndlessManager::Instance)
-      FashionLeagueManager::Instance->ShowResult(EndlessManager::Instance->CalculatedScore());
+      FashionLeagueManager::Instance->Show(EndlessManager::Instance->CalculatedScore(), true);
     if (IntroManager::Instance) IntroManager::Instance->Show(true);
     if (EndlessManager::Instance) EndlessManager::Instance->ResetGameMode();
     return;

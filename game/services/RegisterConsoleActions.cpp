@@ -38,6 +38,10 @@ void RegisterConsoleActions::Init() {
   DebugConsole::RegisterAction("Go To Future", [] {
     if (FashionLeagueManager::Instance) FashionLeagueManager::Instance->GoToFuture();
   }, this);
+  // Until the league screen starts runs for players, the console starts one.
+  DebugConsole::RegisterAction("Start Endless Run", [] {
+    if (GameManager::Instance) GameManager::Instance->InitializeLevel(nullptr, false, true);
+  }, this);
 }
 
 }  // namespace pruxa
