@@ -173,6 +173,28 @@ TEST_F(EndlessTest, ResetReturnsEverythingAndTheNextNormalLevelBuilds) {
   EXPECT_NE(MapManager::Instance->CurrentEnvironment(), nullptr);
 }
 
+TEST_F(EndlessTest, TheLeagueEnvironmentKeepsPaceWithHerAndHidesForTheGreenScreen) {
+  Boot();
+  EndlessManager& run = StartRun();
+  engine::Transform* env = run.DynamicEnv();
+  ASSERT_NE(env, nullptr) << "the active league's environment has its moving part";
+  ASSERT_NE(env->Parent(), nullptr);
+  EXPECT_TRUE(env->Parent()->gameObject()->ActiveInHierarchy());
+  const float startZ = env->Position().z;
+  PutCharacterAt(3);
+  run.StartGameMode();
+  PutCharacterAt(53);
+  hw.Step();
+  EXPECT_NEAR(env->Position().z, startZ + 50, 1e-3);
+  run.SetEnvironmentVisibility(false);
+  EXPECT_FALSE(env->Parent()->gameObject()->ActiveSelf());
+  PutCharacterAt(80);
+  hw.Step();
+  EXPECT_NEAR(env->Position().z, startZ + 50, 1e-3) << "a hidden environment stays where it was";
+  run.SetEnvironmentVisibility(true);
+  EXPECT_TRUE(env->Parent()->gameObject()->ActiveSelf());
+}
+
 // The run's clock on its own: a setter on a bare object, the level start raised by hand.
 class DifficultyClockTest : public LeagueTest {};
 
