@@ -5,7 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/ParticleContent.h"
+#include "game/content/ScreenParts.h"
 #include "game/content/PrimitivePart.h"
 #include "game/core/AnimationCurveAsset.h"
 #include "game/modes/EndlessManager.h"
@@ -14,6 +17,7 @@
 #include "game/modes/endless/EndlessRunCheckpoint.h"
 #include "game/modes/endless/EndlessSegmentLists.h"
 #include "game/modes/endless/EndlessSpeedController.h"
+#include "game/modes/endless/ScoreCheckPoint.h"
 #include "game/modes/endless/SerializedSegment.h"
 
 namespace pruxa {
@@ -52,6 +56,25 @@ void BuildEndlessCheckpoint(GameObject& root) {
   }
 }
 
+// A rival's marker across the runway: two posts and a banner, with her name and score on a world-space board
+// over it.
+void BuildScoreCheckPoint(GameObject& root) {
+  auto* point = root.AddComponent<endless::ScoreCheckPoint>();
+  for (float side : {-1.0f, 1.0f})
+    AddPart(root, side < 0 ? "PostL" : "PostR", PrimitiveType::Cube, {side * (kWidth / 2 + 0.1f), 1.6f, 0},
+            {0.12f, 3.2f, 0.12f}, "Materials/Effects/Gate");
+  AddPart(root, "Banner", PrimitiveType::Cube, {0, 3.0f, 0}, {kWidth + 0.2f, 0.5f, 0.04f}, "Materials/Effects/Heart");
+  AddPart(root, "Line", PrimitiveType::Cube, {0, 0.01f, 0}, {kWidth, 0.02f, 0.15f}, "Materials/Effects/Heart");
+  GameObject* board = GameObject::CreateUi("Board", root.transform());
+  board->AddComponent<engine::Canvas>()->SetMode(engine::RenderMode::WorldSpace);
+  auto* rect = static_cast<engine::RectTransform*>(board->transform());
+  rect->SetSizeDelta({420, 100});
+  rect->SetLocalPosition({0, 3.0f, -0.05f});
+  rect->SetLocalScale({0.01f, 0.01f, 0.01f});
+  point->NameList.push_back(screen_parts::TextNode("Name", board->transform(), {0, 22}, {420, 50}, 36, engine::Color::White()));
+  point->ScoreList.push_back(screen_parts::TextNode("Score", board->transform(), {0, -26}, {420, 44}, 30, engine::Color::White()));
+}
+
 }  // namespace
 
 void RegisterEndlessContent() {
@@ -62,6 +85,7 @@ void RegisterEndlessContent() {
   engine::Resources::RegisterDataType<endless::SerializedSegment>();
   engine::Resources::RegisterDataType<endless::EndlessSegmentLists>();
   engine::Resources::RegisterTemplate(EndlessPaths::kCheckpoint, BuildEndlessCheckpoint);
+  engine::Resources::RegisterTemplate(EndlessPaths::kScoreCheckPoint, BuildScoreCheckPoint);
 }
 
 void ConfigureEndlessRun(EndlessManager& manager) {
@@ -81,6 +105,7 @@ void ConfigureEndlessRun(EndlessManager& manager) {
   // The wind blows from a little ahead of her start; the run moves it along with her.
   speed->WindParticleTemplate = AddParticleSpawner(host, ParticleKeys::Wind, {0, 1.0f, 6.0f});
   manager.EndlessSpeedController = speed;
+  manager.ScoreCheckPointTemplate = engine::Resources::Load<engine::Template>(EndlessPaths::kScoreCheckPoint);
 }
 
 }  // namespace pruxa

@@ -9,6 +9,7 @@ struct EndlessPaths {
   static constexpr const char* kSegmentLists = "Endless/SegmentLists";
   static constexpr const char* kSpeedCurve = "Endless/SpeedCurve";
   static constexpr const char* kCheckpoint = "Endless/Checkpoint";
+  static constexpr const char* kScoreCheckPoint = "Endless/ScoreCheckPoint";
 };
 
 void RegisterEndlessContent();

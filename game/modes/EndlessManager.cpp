@@ -18,6 +18,7 @@
 #include "game/modes/endless/DifficultyManager.h"
 #include "game/modes/endless/EndlessMapManager.h"
 #include "game/modes/endless/EndlessSpeedController.h"
+#include "game/modes/endless/ScoreCheckPoint.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/menu/TopBarUiController.h"
 
@@ -30,9 +31,39 @@ void EndlessManager::Awake() {
   mapManager_ = GetComponent<endless::EndlessMapManager>();
   scoreMultiplier_ = RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::ENDLESS_RUN_SCORE_MULTIPLIER,
                                                                           kDefaultScoreMultiplier, true);
+  // Markers are placed before the first run's timer starts: distances use the run's multiplier from the start.
+  scoreCalculator_.SetMultiplier(scoreMultiplier_);
+}
+
+void EndlessManager::OnEnable() { initialized_ = GameManager::OnLevelInitialized.Add([this] { SetUpHighScore(); }); }
+
+void EndlessManager::OnDisable() {
+  if (initialized_) GameManager::OnLevelInitialized.Remove(initialized_);
+  initialized_ = {};
 }
 
 void EndlessManager::OnDestroy() { Unsubscribe(); }
+
+void EndlessManager::SetUpHighScore() {
+  GameManager* game = GameManager::Instance.Get();
+  if (!game || !game->IsEndlessMode()) return;
+  CharacterManager* characters = CharacterManager::Instance.Get();
+  engine::GameObject* character = characters ? characters->Character() : nullptr;
+  characterTransform_ = character ? character->transform() : nullptr;
+  FashionLeagueManager* league = FashionLeagueManager::Instance.Get();
+  if (!league || !ScoreCheckPointTemplate) return;
+  const int playerScore = league->GetScore();
+  // Under the level's default parent, so the next level's set-up takes the markers away.
+  engine::GameObject* parent = engine::GameObject::Create("playerParent", game->DefaultParent.Get());
+  for (const LeaderboardEntry& entry : league->GetLeaderBoard()) {
+    const float distance = GetPlayerDistance(static_cast<float>(entry.Score - playerScore));
+    if (distance <= 0 || entry.Rank > 3) continue;
+    engine::GameObject* marker = engine::Instantiate(*ScoreCheckPointTemplate, parent->transform());
+    if (auto* point = marker->GetComponent<endless::ScoreCheckPoint>())
+      point->SetUp(entry, distance, characterTransform_.Get());
+    marker->SetName(entry.Info.Name);
+  }
+}
 
 void EndlessManager::Unsubscribe() {
   if (started_) VurnGameManager::OnLevelStart.Remove(started_);

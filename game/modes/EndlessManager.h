@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SubtractiveRandom.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/math/Vector3.h"
 #include "game/economy/UserActiveGameState.h"
 #include "game/modes/endless/EndlessMapManager.h"
@@ -27,8 +28,11 @@ class EndlessManager : public engine::Component {
 
   // Editor data.
   engine::Ref<endless::EndlessSpeedController> EndlessSpeedController;
+  const engine::Template* ScoreCheckPointTemplate = nullptr;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
 
@@ -45,6 +49,8 @@ class EndlessManager : public engine::Component {
 
   void StartGameMode();
   void FinishGameMode();
+  // Markers of the league's top three rivals ahead of the player's league score, once an endless level is built.
+  void SetUpHighScore();
 
   bool IsInitialized() const { return isInitialized_; }
   bool IsGameStarted() const { return gameStarted_; }
@@ -60,12 +66,12 @@ class EndlessManager : public engine::Component {
   endless::TimedScoreCalculator scoreCalculator_;
   bool isInitialized_ = false, gameStarted_ = false;
   UserActiveGameState userActiveGameStateCache_;
-  engine::Ref<engine::Transform> dynamicEnv_;
+  engine::Ref<engine::Transform> dynamicEnv_, characterTransform_;
   engine::Vector3 envTranslateVec_;
   float characterDeltaZ_ = 0;
   bool instantiateEnvironment_ = true;
   float scoreMultiplier_ = kDefaultScoreMultiplier;
-  engine::Subscription started_{}, ended_{};
+  engine::Subscription started_{}, ended_{}, initialized_{};
 };
 
 }  // namespace pruxa

@@ -2,12 +2,15 @@
 // place, the score and the end of a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/World.h"
 #include "tests/support/LogRecorder.h"
 #include "game/core/MapManager.h"
 #include "game/core/VurnGameManager.h"
 #include "game/modes/endless/DifficultySetter.h"
+#include "game/modes/endless/ScoreCheckPoint.h"
 #include "game/modes/endless/SerializedSegment.h"
 #include "tests/game/endless/EndlessFixture.h"
 
@@ -193,6 +196,47 @@ TEST_F(EndlessTest, TheLeagueEnvironmentKeepsPaceWithHerAndHidesForTheGreenScree
   EXPECT_NEAR(env->Position().z, startZ + 50, 1e-3) << "a hidden environment stays where it was";
   run.SetEnvironmentVisibility(true);
   EXPECT_TRUE(env->Parent()->gameObject()->ActiveSelf());
+}
+
+TEST_F(EndlessTest, RivalMarkersStandAheadForTheTopThreeAboveThePlayersLeagueScore) {
+  Boot();
+  FashionLeagueManager& league = *FashionLeagueManager::Instance;
+  league.SetLeaderBoard(false);
+  auto markers = [] {
+    std::vector<std::pair<std::string, float>> out;
+    for (auto* point : engine::FindObjectsOfType<endless::ScoreCheckPoint>())
+      out.emplace_back(point->gameObject()->Name(), point->transform()->Position().z);
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.second > b.second; });
+    return out;
+  };
+  auto rival = [&](int rank) {
+    for (const LeaderboardEntry& e : league.GetLeaderBoard())
+      if (e.Rank == rank) return e;
+    return LeaderboardEntry{};
+  };
+  const LeaderboardEntry first = rival(1), second = rival(2), third = rival(3), fourth = rival(4);
+  ASSERT_GT(fourth.Score, 0) << "a rival above the player who gets no marker";
+  StartRun();
+  const auto three = markers();
+  ASSERT_EQ(three.size(), 3u);
+  EXPECT_EQ(three[0], std::make_pair(first.Info.Name, first.Score / 1.25f));
+  EXPECT_EQ(three[1].first, second.Info.Name);
+  EXPECT_EQ(three[2].first, third.Info.Name);
+  auto* shown = engine::FindObjectsOfType<endless::ScoreCheckPoint>().front();
+  EXPECT_TRUE(shown->ScoreList.front()->text() == std::to_string(first.Score) ||
+              shown->ScoreList.front()->text() == std::to_string(second.Score) ||
+              shown->ScoreList.front()->text() == std::to_string(third.Score));
+  EXPECT_EQ(shown->gameObject()->Name(), shown->NameList.front()->text());
+
+  // With the player level with the second, only the first is still ahead; the old markers went with the set-up.
+  league.SetScore(second.Score);
+  league.SetLeaderBoard(false);
+  StartRun();
+  hw.Step();
+  const auto one = markers();
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0].first, first.Info.Name);
+  EXPECT_NEAR(one[0].second, (first.Score - second.Score) / 1.25f, 1e-3);
 }
 
 // The run's clock on its own: a setter on a bare object, the level start raised by hand.
