@@ -98,7 +98,9 @@ TEST_F(SpeedUpTest, ExtraGravityOnlyWhileWalkingUntilTheRunEnds) {
 TEST_F(SpeedUpTest, OnlyTheFirstEntryOfAGateStartsTheSpeedUp) {
   Boot();
   StartRun();
-  endless::EndlessRunCheckpoint& gate = LayGate(30);
+  endless::EndlessRunCheckpoint& gate = LayGate(20);  // on a slot's start, over the runway and its objects
+  hw.Step(3);
+  EXPECT_FALSE(gate.IsOpen()) << "the runway under it does not open it";
   gate.OnTriggerEnter(Toucher("Pet"));
   EXPECT_TRUE(gate.IsOpen());
   EXPECT_TRUE(Speed().IsActive());
