@@ -53,6 +53,7 @@
 #include "game/modes/fashionweek/FashionWeekCameraDataHolder.h"
 #include "engine/render/Camera.h"
 #include "game/modes/EndlessManager.h"
+#include "game/content/EndlessContent.h"
 #include "game/modes/FashionLeagueManager.h"
 #include "game/modes/FashionWeekManager.h"
 #include "game/services/AdManager.h"
@@ -151,7 +152,7 @@ void BuildGameWorld(engine::World& world) {
   Manager<ChallengeManager>("ChallengeManager", modes->transform())->EventList = ChallengeEntries();
   Manager<FashionWeekManager>("FashionWeekManager", modes->transform())->EventList = FashionWeekEntries(*cities->transform());
   ConfigureFashionLeague(*Manager<FashionLeagueManager>("FashionLeagueManager", modes->transform()));
-  Manager<EndlessManager>("EndlessManager", modes->transform());
+  ConfigureEndlessRun(*Manager<EndlessManager>("EndlessManager", modes->transform()));
   Manager<DdaSystemManager>("DdaSystemManager", modes->transform());
   cities->AddComponent<FashionPlaneController>();
   if (engine::Camera* camera = engine::Camera::Main())  // the poses the fashion-week views are laid out with

@@ -252,6 +252,29 @@ void BuildBeach(GameObject& root) {
   AddPart(*far, "Horizon", PrimitiveType::Cube, {0, -1, 360}, {300, 2, 4}, "Materials/Sea");
 }
 
+// The league's show hall: the endless run moves its whole floor, stands and backdrop along with her, so the
+// audience never ends however far she walks.
+void BuildLeagueHall(GameObject& root) {
+  root.AddComponent<EnvironmentManager>()->EnvironmentSet.SetPath("Environments/Night");
+  GameObject* light = GameObject::Create("SkyLight", root.transform());
+  light->AddComponent<SkyLightController>();
+  light->AddComponent<engine::Light>()->SetIntensity(0.35f);
+  light->transform()->SetLocalEulerAngles({50, -30, 0});
+  GameObject* hall = GameObject::Create("Hall", root.transform());
+  hall->SetTag(EnvironmentManager::kDynamicEnvTag);
+  AddPart(*hall, "Floor", PrimitiveType::Plane, {0, -2.0f, 60}, {10, 1, 30}, "Materials/Ground");
+  for (float side : {-1.0f, 1.0f})
+    for (int row = 0; row < 3; ++row) {
+      const float x = side * (6.5f + row * 2.2f), y = -1.5f + row * 1.2f;
+      AddPart(*hall, "Stand", PrimitiveType::Cube, {x, y, 60}, {2, 1 + row * 1.2f, 200}, "Materials/Building");
+      for (int seat = 0; seat < 16; ++seat)
+        AddPart(*hall, "Guest", PrimitiveType::Sphere, {x, y + 0.9f + row * 0.6f, -10.0f + seat * 9 + row * 3},
+                {0.6f, 0.9f, 0.6f}, seat % 3 == 0 ? "Materials/Window" : "Materials/Trunk");
+    }
+  AddPart(*hall, "Backdrop", PrimitiveType::Cube, {0, 10, 320}, {120, 30, 4}, "Materials/CitySilhouette");
+  AddPart(*hall, "Sign", PrimitiveType::Cube, {0, 14, 317}, {40, 6, 1}, "Materials/Window");
+}
+
 // The skyline behind the runway: a sprite and blocks sharing the material the map recolours.
 void BuildCitySilhouette(GameObject& root) {
   root.AddComponent<CitySilhouetteManager>();
@@ -275,7 +298,7 @@ const std::vector<LevelPart>& LevelParts() {
       {ObjectType::Collectable, 1, "Level/Collectable/Heel"},  {ObjectType::Collectable, 2, "Level/Collectable/Gem"},
       {ObjectType::Collectable, 3, "Level/Collectable/Key"},   {ObjectType::Collectable, 4, "Level/Collectable/Ticket"},
       {ObjectType::Environment, 1, "Level/Environment/City"},  {ObjectType::Environment, 2, "Level/Environment/Park"},
-      {ObjectType::Environment, 3, "Level/Environment/Beach"},
+      {ObjectType::Environment, 3, "Level/Environment/Beach"}, {ObjectType::Environment, 0, "Level/Environment/League"},
       {ObjectType::Obstacle, 40, FinishPaths::kFinishLine},    {ObjectType::Obstacle, 41, FinishPaths::kPodium},
       {ObjectType::Obstacle, 20, RunwayPaths::kStep1},         {ObjectType::Obstacle, 21, RunwayPaths::kStep2},
       {ObjectType::Obstacle, 22, RunwayPaths::kStep3},         {ObjectType::Obstacle, 30, RunwayPaths::kWall1},
@@ -335,6 +358,7 @@ void RegisterLevelContent() {
   Resources::RegisterTemplate("Level/Environment/City", BuildCity);
   Resources::RegisterTemplate("Level/Environment/Park", BuildPark);
   Resources::RegisterTemplate("Level/Environment/Beach", BuildBeach);
+  Resources::RegisterTemplate("Level/Environment/League", BuildLeagueHall);
   Resources::RegisterTemplate("Level/CitySilhouette", BuildCitySilhouette);
   RegisterFinishContent();
   RegisterRunwayContent();

@@ -276,9 +276,12 @@ void LevelEndChain::FailChain() {
     Log::Info("Fashion League Fail UI");
     WithTopBar([](TopBarUiController& bar) { bar.Show(); });
     if (FashionLeagueManager::Instance && EndlessManager::Instance)
-      FashionLeagueManager::Instance->ShowResult(EndlessManager::Instance->CalculatedScore());
+      FashionLeagueManager::Instance->Show(EndlessManager::Instance->CalculatedScore(), true);
     if (IntroManager::Instance) IntroManager::Instance->Show(true);
     if (EndlessManager::Instance) EndlessManager::Instance->ResetGameMode();
+    // The league screen that builds the next level when it closes is not in the game yet: build it here, so the
+    // menu never waits on a runway the run took with it.
+    game_.LoadLevel();
     return;
   }
   auto success = [this] { CheckChallengeAndRewardedOnComplete(); };

@@ -43,6 +43,10 @@ void RegisterConsoleActions::Init() {
     ShopExtensionMeshManager* meshes = ShopExtensionMeshManager::Instance.Get();
     if (MeshDataStore* store = meshes ? meshes->GetMeshDataStore() : nullptr) store->ReleaseAllMemory();
   }, this);
+  // Until the league screen starts runs for players, the console starts one.
+  DebugConsole::RegisterAction("Start Endless Run", [] {
+    if (GameManager::Instance) GameManager::Instance->InitializeLevel(nullptr, false, true);
+  }, this);
 }
 
 }  // namespace pruxa

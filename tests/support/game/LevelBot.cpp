@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "engine/anim/Animator.h"
@@ -126,8 +127,17 @@ std::string LevelRun::Describe() const {
 }
 
 LevelRun LevelBot::PlayLevel(const SerializedLevel& record, int maxFrames) {
-  LevelRun run;
   const LevelRoute route(record);
+  return Play([&route]() -> const LevelRoute& { return route; }, maxFrames);
+}
+
+LevelRun LevelBot::PlayChanging(const std::function<SerializedLevel()>& layout, int maxFrames) {
+  std::optional<LevelRoute> route;
+  return Play([&]() -> const LevelRoute& { return route.emplace(layout()); }, maxFrames);
+}
+
+LevelRun LevelBot::Play(const std::function<const LevelRoute&()>& routeNow, int maxFrames) {
+  LevelRun run;
   auto won = VurnGameManager::OnLevelComplete.Add([&] { run.won = true; });
   auto failed = VurnGameManager::OnLevelFail.Add([&] { run.failed = true; });
   Steering steering(hw_);
@@ -151,6 +161,7 @@ LevelRun LevelBot::PlayLevel(const SerializedLevel& record, int maxFrames) {
       continue;
     }
     auto* heels = character->GetComponent<HeelController>();
+    const LevelRoute& route = routeNow();
     if (run.heelsAtFinish < 0 && route.FinishZ() > 0 && body->Position().z >= route.FinishZ())
       run.heelsAtFinish = heels ? heels->Height : 0;
     const InputModule* input = states->Input();

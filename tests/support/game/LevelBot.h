@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,8 @@
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {
+
+class LevelRoute;
 
 // How a played level ended.
 struct LevelRun {
@@ -27,6 +30,9 @@ class LevelBot {
 
   // Plays the level that is built (`record` is the record it was built from) until it is won or failed.
   LevelRun PlayLevel(const SerializedLevel& record, int maxFrames = 60 * 120);
+  // Plays a runway that changes as she walks (the endless run): the line is planned again each frame from what
+  // `layout` says is laid now, until she fails or maxFrames pass.
+  LevelRun PlayChanging(const std::function<SerializedLevel()>& layout, int maxFrames);
   // After a won or failed level: taps the plain exit of every level-end screen as it comes (never an ad or a
   // purchase) until the next level is built and waits for its first tap. False when that does not happen.
   bool ContinueToNextLevel(int maxFrames = 60 * 40);
@@ -36,6 +42,7 @@ class LevelBot {
   const std::vector<std::string>& ScreensSeen() const { return screensSeen_; }
 
  private:
+  LevelRun Play(const std::function<const LevelRoute&()>& route, int maxFrames);
   // Taps the plain exit of a shown screen, if one can be pressed; two frames when it does.
   bool TapAnExit();
 
