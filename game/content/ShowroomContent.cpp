@@ -205,6 +205,7 @@ void RegisterShowroomContent() {
   if (registered) return;
   registered = true;
   RegisterCharacterContent();
+  RegisterParticleContent();
   MaterialPalette::Register("Palettes/Showroom", kMaterials);
   engine::Resources::RegisterDataType<RenderCameraPresetSo>();
   engine::Resources::RegisterDataType<ShopTextureConfig>();

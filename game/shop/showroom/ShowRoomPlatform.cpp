@@ -6,12 +6,13 @@
 
 namespace pruxa {
 
-void ShowRoomPlatform::Awake() {
-  if (!ClaimInstance(this, Instance)) return;
-  if (_rotateParent) _initialRotation = _rotateParent->LocalEulerAngles();
-}
+void ShowRoomPlatform::Awake() { ClaimInstance(this, Instance); }
 
-void ShowRoomPlatform::Start() { _isEnable = !GameConstants::IsV2Simplified(); }
+// Its references are filled in after it wakes, so her first facing is taken when the scene starts.
+void ShowRoomPlatform::Start() {
+  if (_rotateParent) _initialRotation = _rotateParent->LocalEulerAngles();
+  _isEnable = !GameConstants::IsV2Simplified();
+}
 
 void ShowRoomPlatform::StartRotation(float duration, bool isManuelRotater) {
   if (!_isEnable && !isManuelRotater) return;
