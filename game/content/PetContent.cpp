@@ -245,11 +245,11 @@ void BuildShowroomPetModels(GameObject& parent) {
   for (const PetLook& look : kPets) {
     GameObject* model = BuildModel(parent, look, PetPaths::kShowroomAnimator);
     auto* extension = model->GetComponent<ShopExtension>();
-    // The offer view brings the pet forward, turned a little towards the camera and larger.
+    // The offer view brings the pet forward and turns it a little towards the camera; the tall ones stand smaller.
     const bool tall = look.kind == Kind::Unicorn || look.kind == Kind::Deer;
-    extension->OfferPos = {0, 0, 0.15f};
-    extension->OfferRot = {0, -25, 0};
-    extension->OfferScale = Vector3::One() * (tall ? 1.2f : 1.5f);
+    extension->OfferPos = {0, 0, 0.1f};
+    extension->OfferRot = {0, -20, 0};
+    extension->OfferScale = Vector3::One() * (tall ? 0.8f : 1.0f);
     auto* voice = model->AddComponent<PetSoundController>();
     voice->AudioType = Voice(look.kind);
     voice->SetEnabled(false);  // only its voice is read here: the showroom plays it on the pet page

@@ -140,8 +140,9 @@ GameObject* Backdrop(GameObject& root, const char* name, const char* material, b
 }
 
 // Beside her, a little in front, turned to the shop's pet camera; the offer brings it nearer and higher.
-constexpr Vector3 kPetShopPosition{0.3f, 0, -0.55f}, kPetShopRotation{0, 200, 0};
-constexpr Vector3 kPetOfferPosition{0.25f, 0.05f, -0.75f}, kPetOfferRotation{0, 205, 0};
+constexpr Vector3 kPetShopPosition{0.55f, 0, -0.3f}, kPetShopRotation{0, 210, 0};
+constexpr Vector3 kPetOfferPosition{0.4f, 0, -0.6f}, kPetOfferRotation{0, 210, 0};
+constexpr float kPetOfferScale = 1.3f;
 
 void BuildPet(GameObject& root, const engine::Ref<engine::GameObject>& tab) {
   GameObject* holder = GameObject::Create("ShowroomPet", root.transform());
@@ -158,6 +159,7 @@ void BuildPet(GameObject& root, const engine::Ref<engine::GameObject>& tab) {
   manager->_petShopRotation = kPetShopRotation;
   manager->_petRewardedPosition = origin + kPetOfferPosition;
   manager->_petRewardedRotation = kPetOfferRotation;
+  manager->_petRewardedScale = Vector3::One() * kPetOfferScale;
   pet->transform()->SetPosition(manager->_petShopPosition);
   pet->transform()->SetEulerAngles(kPetShopRotation);
 }
