@@ -38,20 +38,24 @@ void ShopShowroomPetManager::SetExtension(const ItemInfo& petInfo, UseCase useCa
   }
   CheckPlatformActive(useCase);
   ShopExtension* shown = ShownModel();
+  ShopShowRoomPetAnimationController* animation = shown ? AnimationController.Get() : nullptr;
+  // No pet shown (the default pet): nothing to pose or animate.
   switch (useCase) {
     case UseCase::PetOfferUi:
-      if (ShopShowRoomPetAnimationController* animation = AnimationController.Get()) animation->SetHoldAnimation();
+      if (animation) animation->SetHoldAnimation();
       if (ParticleSpawner* particles = _particles.Get()) particles->SpawnAndPlayParticle();
+      if (!shown) break;
       SetPetTransform(_petRewardedPosition, _petRewardedRotation, _petRewardedScale);
-      if (shown) SetPetChildTransform(shown->OfferPos, shown->OfferRot, shown->OfferScale);
+      SetPetChildTransform(shown->OfferPos, shown->OfferRot, shown->OfferScale);
       break;
     case UseCase::Shop:
       CheckPetSound();
-      if (ShopShowRoomPetAnimationController* animation = AnimationController.Get()) animation->SetIdleAnimation();
+      if (animation) animation->SetIdleAnimation();
       StopParticles();
+      if (!shown) break;
       SetPetTransform(_petShopPosition, _petShopRotation, _petShopScale);
       // In the shop the pet keeps its offer size but stands at its own origin, beside her.
-      if (shown) SetPetChildTransform({}, {}, shown->OfferScale);
+      SetPetChildTransform({}, {}, shown->OfferScale);
       break;
     default: StopParticles(); break;
   }
@@ -60,6 +64,8 @@ void ShopShowroomPetManager::SetExtension(const ItemInfo& petInfo, UseCase useCa
 void ShopShowroomPetManager::UpdatePet(ItemId newId, bool playExcited) {
   engine::Transform* pet = Pet.Get();
   if (!pet) return;
+  // A pet with no model (the default pet) leaves no animator behind to pose.
+  if (ShopShowRoomPetAnimationController* animation = AnimationController.Get()) animation->SetAnimator(nullptr);
   for (ShopExtension* model : pet->GetComponentsInChildren<ShopExtension>(true)) {
     const bool show = model->ItemId == newId;
     model->gameObject()->SetActive(show);

@@ -10,7 +10,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "game/content/GameScene.h"
 #include "game/content/ShowroomContent.h"
+#include "game/economy/InventoryManager.h"
 #include "game/services/ParticleManager.h"
 #include "game/services/SoundManager.h"
 #include "game/shop/RoomManager.h"
@@ -20,6 +22,8 @@
 #include "game/shop/showroom/ShopShowroomPetManager.h"
 #include "game/shop/showroom/ShowRoomManuelRotation.h"
 #include "game/shop/showroom/ShowRoomPlatform.h"
+#include "game/ui/base/UiLocator.h"
+#include "game/ui/offers/PetOfferUiController.h"
 #include "tests/game/shop/ShopFixture.h"
 
 namespace pruxa::test {
@@ -259,6 +263,31 @@ TEST(ShowroomStageTest, DefaultPetAndPetsSwitchedOff) {
     s.pet->SetPlatformActive(true);
     EXPECT_FALSE(s.pet->_platform->ActiveSelf());
   }
+}
+
+// On the assembled game scene: the pet offer screen shows the offered pet held in its offer pose, and dressing
+// the shop's outfit with the default pet shows none and poses nothing.
+TEST(ShowroomStageTest, GameScenePetOfferAndTheDefaultPet) {
+  engine::test::HeadlessWorld hw;
+  BuildGameWorld(hw.world());
+  hw.Step();
+  ShopShowroomPetManager* pet = ShopShowroomPetManager::Instance.Get();
+  ASSERT_NE(pet, nullptr);
+  UiLocator::GetUi<PetOfferUiController>()->Show(ItemId::FoxPink, nullptr);
+  hw.Step();
+  ShopExtension* shown = pet->ShownModel();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->ItemId, ItemId::FoxPink);
+  EXPECT_TRUE(shown->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).IsName("Hold"));
+  EXPECT_EQ(pet->Pet->Position(), pet->_petRewardedPosition);
+
+  UserActiveGameState outfit = InventoryManager::Instance->GetUserActiveGameState();
+  for (ItemInfo& entry : outfit.itemInfoList)
+    if (entry.itemType == ItemType::PET) entry.itemId = ItemId::DefaultPet;
+  ShopShowRoomCharacterManager::Instance->SetExtension(outfit, UseCase::Shop, ItemType::PET);
+  hw.Step();
+  EXPECT_EQ(pet->ShownModel(), nullptr);
+  EXPECT_EQ(pet->Pet->Position(), pet->_petRewardedPosition) << "no pet to move to the shop pose";
 }
 
 }  // namespace
