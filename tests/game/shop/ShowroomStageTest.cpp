@@ -22,6 +22,7 @@
 #include "game/shop/showroom/ShopShowroomPetManager.h"
 #include "game/shop/showroom/ShowRoomManuelRotation.h"
 #include "game/shop/showroom/ShowRoomPlatform.h"
+#include "game/shop/showroom/ShowroomLocator.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/offers/PetOfferUiController.h"
 #include "tests/game/shop/ShopFixture.h"
@@ -288,6 +289,25 @@ TEST(ShowroomStageTest, GameScenePetOfferAndTheDefaultPet) {
   hw.Step();
   EXPECT_EQ(pet->ShownModel(), nullptr);
   EXPECT_EQ(pet->Pet->Position(), pet->_petRewardedPosition) << "no pet to move to the shop pose";
+}
+
+// On the assembled game scene in the simplified layout: entering the showroom raises her, and a finger on the
+// drag area turns her.
+TEST(ShowroomStageTest, GameSceneDragAreaTurnsHerInTheSimplifiedLayout) {
+  engine::test::HeadlessWorld hw;
+  StoreRemote({{"is_v2_simplified", "true"}});
+  BuildGameWorld(hw.world());
+  hw.Step();
+  ShowroomLocator::GetShowroom().OnEnter();
+  hw.StepSeconds(1.2f);
+  ShowRoomManuelRotation* drag = ShowRoomManuelRotation::Instance.Get();
+  ASSERT_TRUE(drag->IsEnabled());
+  engine::Transform* turning = ShopShowroomManager::Instance->GetRotateParent();
+  const float before = turning->LocalEulerAngles().y;
+  hw.Drag({540, 1100}, {340, 1100}, 10);
+  EXPECT_GT(engine::Mathf::DeltaAngle(before, turning->LocalEulerAngles().y), 5) << "a leftward drag turns her";
+  ShowroomLocator::GetShowroom().OnExit();
+  EXPECT_FALSE(drag->IsEnabled());
 }
 
 }  // namespace
