@@ -101,12 +101,12 @@ void BuildModelAnimator(AnimatorController& c) {
 }
 
 // A small four-legged figure facing +z, its feet at the origin.
-void BuildModel(GameObject& parent, const PetLook& look) {
+GameObject* BuildModel(GameObject& parent, const PetLook& look, const char* animator = PetPaths::kModelAnimator) {
   GameObject* model = GameObject::Create("Pet_" + std::to_string(static_cast<int>(look.id)), parent.transform());
   auto* extension = model->AddComponent<ShopExtension>();
   extension->TypeId = ItemType::PET;
   extension->ItemId = look.id;
-  model->AddComponent<engine::Animator>(AnimatorController::Load(PetPaths::kModelAnimator));
+  model->AddComponent<engine::Animator>(AnimatorController::Load(animator));
   const std::string fur = FurPath(look.id), detail = DetailPath(look.id);
   const bool tall = look.kind == Kind::Unicorn || look.kind == Kind::Deer;
   const float legs = tall ? 0.3f : 0.18f;
@@ -145,6 +145,30 @@ void BuildModel(GameObject& parent, const PetLook& look) {
       ->transform()
       ->SetLocalEulerAngles({-45, 0, 0});
   model->SetActive(false);  // the spawn shows the worn one
+  return model;
+}
+
+AudioType Voice(Kind kind) {
+  switch (kind) {
+    case Kind::Dog: return AudioType::Bark;
+    case Kind::Cat: return AudioType::Meow;
+    case Kind::Unicorn: return AudioType::UnicornSound;
+    case Kind::Fox: return AudioType::FoxSound;
+    case Kind::Deer: return AudioType::DeerSound;
+  }
+  return AudioType::Bark;
+}
+
+// The showroom pet holds still in the offer, stands idle in the shop and hops once when newly chosen.
+void BuildShowroomPetAnimator(AnimatorController& c) {
+  for (const char* t : {"Hold", "Idle", "Excited"}) c.AddParameter(t, AnimatorParameterType::Trigger);
+  const int base = c.AddLayer("Base", 1);
+  c.AddState(base, "Idle");
+  c.AddState(base, "Hold");
+  c.AddState(base, "Excited", 1, false);
+  c.SetDefaultState(base, "Idle");
+  for (const char* t : {"Hold", "Idle", "Excited"}) c.AddTransition(base, AnimatorController::AnyState, t).If(t);
+  c.AddTransition(base, "Excited", "Idle").ExitTime(1);
 }
 
 void BuildPet(GameObject& root) {
@@ -216,6 +240,22 @@ void BuildPetGem(GameObject& root) {
 
 }  // namespace
 
+void BuildShowroomPetModels(GameObject& parent) {
+  RegisterPetContent();
+  for (const PetLook& look : kPets) {
+    GameObject* model = BuildModel(parent, look, PetPaths::kShowroomAnimator);
+    auto* extension = model->GetComponent<ShopExtension>();
+    // The offer view brings the pet forward and turns it a little towards the camera; the tall ones stand smaller.
+    const bool tall = look.kind == Kind::Unicorn || look.kind == Kind::Deer;
+    extension->OfferPos = {0, 0, 0.1f};
+    extension->OfferRot = {0, -20, 0};
+    extension->OfferScale = Vector3::One() * (tall ? 0.8f : 1.0f);
+    auto* voice = model->AddComponent<PetSoundController>();
+    voice->AudioType = Voice(look.kind);
+    voice->SetEnabled(false);  // only its voice is read here: the showroom plays it on the pet page
+  }
+}
+
 void RegisterPetContent() {
   static bool registered = false;
   if (registered) return;
@@ -229,6 +269,7 @@ void RegisterPetContent() {
   }
   AnimatorController::Register(PetPaths::kBrain, BuildBrain);
   AnimatorController::Register(PetPaths::kModelAnimator, BuildModelAnimator);
+  AnimatorController::Register(PetPaths::kShowroomAnimator, BuildShowroomPetAnimator);
   Resources::RegisterTemplate(PetPaths::kPet, BuildPet);
   Resources::RegisterTemplate(PetPaths::kCollectablePet, BuildCollectablePet);
   Resources::RegisterTemplate(PetPaths::kPetGem, BuildPetGem);

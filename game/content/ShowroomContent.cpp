@@ -9,12 +9,18 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/CharacterContent.h"
 #include "game/content/MaterialPalette.h"
+#include "game/content/ParticleContent.h"
+#include "game/content/PetContent.h"
 #include "game/content/PrimitivePart.h"
 #include "game/content/ScreenParts.h"
 #include "game/shop/ShopExtension.h"
@@ -25,9 +31,11 @@
 #include "game/shop/showroom/RenderCameraController.h"
 #include "game/shop/showroom/ShopShowRoomCharacterManager.h"
 #include "game/shop/showroom/ShopShowroomManager.h"
+#include "game/shop/showroom/ShopShowRoomPetAnimationController.h"
 #include "game/shop/showroom/ShopShowroomPetManager.h"
 #include "game/shop/showroom/ShopTextureConfig.h"
 #include "game/shop/showroom/ShowRoomAnimationManager.h"
+#include "game/shop/showroom/ShowRoomDragArea.h"
 #include "game/shop/showroom/ShowRoomManuelRotation.h"
 #include "game/shop/showroom/ShowRoomPlatform.h"
 #include "game/shop/showroom/ShowroomLocator.h"
@@ -44,7 +52,8 @@ using engine::Vector3;
 namespace {
 
 const char* const kMaterials[] = {"Materials/Showroom/Platform", "Materials/Showroom/Backdrop",
-                                  "Materials/Showroom/CollectableBackdrop", "Materials/Showroom/FashionWeekBackdrop"};
+                                  "Materials/Showroom/CollectableBackdrop", "Materials/Showroom/FashionWeekBackdrop",
+                                  "Materials/Showroom/PetPlatform", "Materials/Showroom/Jewel"};
 constexpr int kTextureWidth = 768, kTextureHeight = 1024;  // the 3:4 frame the offer screens show
 const engine::Color kClear{0.93f, 0.86f, 0.95f, 1};
 
@@ -130,6 +139,67 @@ GameObject* Backdrop(GameObject& root, const char* name, const char* material, b
   return go;
 }
 
+// Beside her, a little in front, turned to the shop's pet camera; the offer brings it nearer and higher.
+constexpr Vector3 kPetShopPosition{0.55f, 0, -0.3f}, kPetShopRotation{0, 210, 0};
+constexpr Vector3 kPetOfferPosition{0.4f, 0, -0.6f}, kPetOfferRotation{0, 210, 0};
+constexpr float kPetOfferScale = 1.3f;
+
+void BuildPet(GameObject& root, const engine::Ref<engine::GameObject>& tab) {
+  GameObject* holder = GameObject::Create("ShowroomPet", root.transform());
+  GameObject* pet = GameObject::Create("Pet", holder->transform());
+  BuildShowroomPetModels(*pet);
+  auto* manager = root.AddComponent<ShopShowroomPetManager>();
+  manager->Pet = pet->transform();
+  manager->AnimationController = holder->AddComponent<ShopShowRoomPetAnimationController>();
+  manager->_platform = AddPart(*pet, "PetPlatform", PrimitiveType::Cylinder, {0, -0.02f, 0}, {0.6f, 0.02f, 0.6f}, kMaterials[4]);
+  manager->_particles = AddParticleSpawner(*holder, ParticleKeys::PetCollect, kPetOfferPosition + Vector3{0, 0.3f, 0});
+  manager->_petTabButton = tab;
+  const Vector3 origin = kShowroomOrigin;
+  manager->_petShopPosition = origin + kPetShopPosition;
+  manager->_petShopRotation = kPetShopRotation;
+  manager->_petRewardedPosition = origin + kPetOfferPosition;
+  manager->_petRewardedRotation = kPetOfferRotation;
+  manager->_petRewardedScale = Vector3::One() * kPetOfferScale;
+  pet->transform()->SetPosition(manager->_petShopPosition);
+  pet->transform()->SetEulerAngles(kPetShopRotation);
+}
+
+// Hand between two arrows: drag sideways to turn her. One per view, where that view leaves room for it.
+GameObject* DragHint(engine::Transform* parent, const char* name, float y) {
+  GameObject* group = screen_parts::Node(name, parent, {0.5f, 0.5f}, {0, y}, {420, 140});
+  GameObject* left = screen_parts::Node("ArrowLeft", group->transform(), {0.5f, 0.5f}, {-150, 0}, {90, 90});
+  screen_parts::Picture(*left, "Sprites/Icons/ArrowLeft")->SetRaycastTarget(false);
+  GameObject* hand = screen_parts::Node("Hand", group->transform(), {0.5f, 0.5f}, {0, -10}, {120, 120});
+  screen_parts::Picture(*hand, "Sprites/Icons/Hand")->SetRaycastTarget(false);
+  GameObject* right = screen_parts::Node("ArrowRight", group->transform(), {0.5f, 0.5f}, {150, 0}, {90, 90});
+  screen_parts::Picture(*right, "Sprites/Icons/ArrowRight")->SetRaycastTarget(false);
+  group->SetActive(false);
+  return group;
+}
+
+// The drag surface and its hints, under the screens so their buttons keep their touches.
+void BuildDragRotation(ShopShowroomManager& stage) {
+  GameObject* root = GameObject::CreateUi("ShowroomDragCanvas");
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->SetSortingOrder(-1);
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->SetMode(engine::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080, 1920});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  root->AddComponent<engine::GraphicRaycaster>();
+  canvas->Fit();
+  GameObject* area = screen_parts::Node("DragArea", root->transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1100});
+  screen_parts::Fill(*area, {1, 1, 1, 0});
+  area->AddComponent<ShowRoomDragArea>();
+  stage.UIs = {DragHint(root->transform(), "BodyHint", -520), DragHint(root->transform(), "ItemHint", 260),
+               DragHint(root->transform(), "ShoeHint", -700)};
+  auto* drag = root->AddComponent<ShowRoomManuelRotation>();
+  // Blocks the drag surface while the drag is off.
+  GameObject* blocker = screen_parts::Node("PreventerBackground", root->transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1100});
+  screen_parts::Fill(*blocker, {1, 1, 1, 0});
+  drag->PreventerBackground = blocker;
+}
+
 }  // namespace
 
 void RegisterShowroomContent() {
@@ -137,6 +207,7 @@ void RegisterShowroomContent() {
   if (registered) return;
   registered = true;
   RegisterCharacterContent();
+  RegisterParticleContent();
   MaterialPalette::Register("Palettes/Showroom", kMaterials);
   engine::Resources::RegisterDataType<RenderCameraPresetSo>();
   engine::Resources::RegisterDataType<ShopTextureConfig>();
@@ -151,8 +222,6 @@ void BuildShowroom() {
   root->transform()->SetPosition(kShowroomOrigin);
   root->AddComponent<ShowroomLocator>();
   auto* stage = root->AddComponent<ShopShowroomManager>();
-  root->AddComponent<ShopShowroomPetManager>();
-  root->AddComponent<ShowRoomManuelRotation>();
 
   GameObject* platformObject = GameObject::Create("Platform", root->transform());
   GameObject* rotation = GameObject::Create("RotationParent", root->transform());
@@ -160,6 +229,10 @@ void BuildShowroom() {
   rotation->transform()->SetLocalEulerAngles({0, 180, 0});
   auto* platform = platformObject->AddComponent<ShowRoomPlatform>();
   platform->_rotateParent = rotation->transform();
+  stage->RotateParent = rotation->transform();
+  platform->DirectSalesJewel =
+      AddPart(*platformObject, "DirectSalesJewel", PrimitiveType::Sphere, {0.7f, 0.9f, -0.4f}, {0.12f, 0.12f, 0.12f}, kMaterials[5]);
+  platform->DirectSalesJewel->SetActive(false);
   stage->CylinderPlatform =
       AddPart(*rotation, "CylinderPlatform", PrimitiveType::Cylinder, {0, -0.06f, 0}, {1.3f, 0.06f, 1.3f}, kMaterials[0]);
   GameObject* character = BuildShowroomCharacter(rotation->transform());
@@ -169,6 +242,14 @@ void BuildShowroom() {
   stage->CollectableBackground = Backdrop(*root, "CollectableBackground", kMaterials[2], false);
   stage->FashionWeekBackground = Backdrop(*root, "FashionWeekBackground", kMaterials[3], false);
   stage->BonusLevelBackground = Backdrop(*root, "BonusLevelBackground", kMaterials[3], false);
+  GameObject* lightObject = GameObject::Create("MainLight", root->transform());
+  lightObject->transform()->SetLocalPosition({0.8f, 2.4f, -1.6f});
+  auto* light = lightObject->AddComponent<engine::Light>();
+  light->SetType(engine::LightType::Point);
+  light->SetRange(6);
+  light->SetIntensity(0.8f);
+  stage->MainLight = lightObject;
+  BuildPet(*root, nullptr);
 
   auto* dresser = root->AddComponent<ShopShowRoomCharacterManager>();
   dresser->ShowRoomCharacter = character;
@@ -187,6 +268,7 @@ void BuildShowroom() {
   camera->SetTargetTexture(render->UiRenderTexture);
   render->SetShop();
   stage->ShowRoomCamera = cameraObject;
+  BuildDragRotation(*stage);
 }
 
 engine::RawImage* AddShowroomView(engine::Transform* parent, engine::Vector2 position, engine::Vector2 size) {

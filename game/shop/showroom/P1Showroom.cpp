@@ -29,7 +29,7 @@ void P1Showroom::OnExit() {
   if (ShopShowroomManager* stage = Stage()) stage->CloseShowRoomCamera();
   if (ShowRoomPlatform* platform = Platform()) platform->StopRotation();
   if (ShowRoomManuelRotation* drag = Drag()) drag->SetEnable(false);
-  if (ShopShowroomPetManager* pet = ShopShowroomPetManager::Instance.Get()) pet->StopPetSounds();
+  if (ShopShowroomPetManager* pet = ShopShowroomPetManager::Instance.Get()) pet->StopSounds();
 }
 
 void P1Showroom::DressGameCharacter(const UserActiveGameState& state) {

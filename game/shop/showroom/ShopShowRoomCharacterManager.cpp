@@ -77,7 +77,7 @@ void ShopShowRoomCharacterManager::SetExtension(const UserActiveGameState& userA
   if (ShopShowroomPetManager* pet = ShopShowroomPetManager::Instance.Get())
     for (const ItemInfo& entry : userActiveGameState.itemInfoList)
       if (entry.itemType == ItemType::PET) {
-        pet->SetExtension(entry, static_cast<int>(useCase));
+        pet->SetExtension(entry, useCase);
         break;
       }
   Pose(useCase, itemType);

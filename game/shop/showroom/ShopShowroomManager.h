@@ -1,20 +1,26 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/Sequence.h"
 #include "game/economy/DSManager.h"
 
 namespace pruxa {
 
-// The showroom stage: its camera, platform, backdrops and model. So far the switches the screens and the
-// showroom call, each logged; the lift view and the direct-sales groups come with the stage.
+// The showroom stage: its camera, platform, light, backdrops and model, and the raised item view of the
+// simplified layout that lifts the model and her platform out of the room.
 class ShopShowroomManager : public engine::Component {
   ENGINE_TYPE(ShopShowroomManager)
  public:
   static constexpr const char* kTag = "[SHOWROOM_STAGE] ";
+  static constexpr float kRaiseSeconds = 1;
+  static constexpr float kLowerSeconds = 0.4f;
   static inline engine::Ref<ShopShowroomManager> Instance;
 
   // Editor data.
@@ -22,9 +28,12 @@ class ShopShowroomManager : public engine::Component {
   engine::Ref<engine::GameObject> CylinderPlatform;
   engine::Ref<engine::GameObject> ShopItemHolder;
   engine::Ref<engine::GameObject> Character;
+  engine::Ref<engine::Transform> RotateParent;
+  engine::Ref<engine::GameObject> MainLight;
   engine::Ref<engine::GameObject> CollectableBackground;
   engine::Ref<engine::GameObject> FashionWeekBackground;
   engine::Ref<engine::GameObject> BonusLevelBackground;
+  std::vector<engine::Ref<engine::GameObject>> UIs;  // drag hints: body, item, shoe
 
   void Awake() override;
   void Start() override;
@@ -35,13 +44,26 @@ class ShopShowroomManager : public engine::Component {
   void ActivateBonusLevelBackground(bool state);
   void ActivateCharacter(bool state);
   void SetDirectSalesItem(DSType dsType);
+  void SetShopItemHolderAs(bool state);
   void SetRoomItemSelection();
   void CloseRoomItemSelection();
+  engine::Transform* GetRotateParent() const { return RotateParent.Get(); }
+  const std::vector<engine::Ref<engine::GameObject>>& GetRotationUis() const { return UIs; }
   bool IsCameraOpen() const;
+  bool IsItemSelecting() const { return _itemSelecting; }
 
  private:
   static void Say(const std::string& line);
   static void Show(const engine::Ref<engine::GameObject>& go, bool state);
+  // Where the stage's parts stand now and where they stand raised: the lift is measured once, at creation.
+  void RememberPositions();
+  void Lift(engine::Vector3 cylinderTo, engine::Vector3 characterTo, float seconds, bool raise);
+
+  engine::Sequence _itemSectionSequence;
+  bool _itemSelecting = false;
+  bool _positionsKnown = false;
+  engine::Vector3 _itemInitialCharacterPosition, _itemInitialCylinderPosition;
+  engine::Vector3 _itemSelectingCharacterPosition, _itemSelectingCylinderPosition;
 };
 
 }  // namespace pruxa

@@ -1,49 +1,61 @@
 #include "game/shop/showroom/ShowRoomPlatform.h"
 
-#include <string>
-
-#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GameConstants.h"
 #include "game/core/SceneSingleton.h"
 
 namespace pruxa {
 
-void ShowRoomPlatform::Awake() {
-  if (!ClaimInstance(this, Instance)) return;
-  if (_rotateParent) _initialEuler = _rotateParent->LocalEulerAngles();
+void ShowRoomPlatform::Awake() { ClaimInstance(this, Instance); }
+
+// Its references are filled in after it wakes, so her first facing is taken when the scene starts.
+void ShowRoomPlatform::Start() {
+  if (_rotateParent) _initialRotation = _rotateParent->LocalEulerAngles();
+  _isEnable = !GameConstants::IsV2Simplified();
 }
 
-void ShowRoomPlatform::StartRotation(float duration, bool isManual) {
-  engine::Log::Info(std::string(kTag) + "StartRotation " + std::to_string(duration) + (isManual ? " manual" : ""));
+void ShowRoomPlatform::StartRotation(float duration, bool isManuelRotater) {
+  if (!_isEnable && !isManuelRotater) return;
   engine::Transform* parent = _rotateParent.Get();
-  if (!parent || _spin.IsActive()) return;
-  const engine::Vector3 euler = parent->LocalEulerAngles();
-  _spin = engine::Tweens::Rotate(*parent, {0, euler.y + 360, 0}, duration, engine::RotateMode::FastBeyond360)
-              .SetEase(engine::Ease::Linear)
-              .SetLoops(-1, engine::LoopType::Restart);
+  if (!parent) return;
+  // A second call only keeps the one spin playing: two spins would add up and speed her up.
+  if (!_tween.IsActive()) {
+    const engine::Vector3 euler = parent->LocalEulerAngles();
+    _tween = engine::Tweens::Rotate(*parent, {0, euler.y + 360, 0}, duration, engine::RotateMode::FastBeyond360)
+                 .SetEase(engine::Ease::Linear)
+                 .SetLoops(-1, engine::LoopType::Restart);
+  }
+  _tween.Play();
+}
+
+void ShowRoomPlatform::KillSpin() {
+  _tween.Kill();
+  _tween = engine::Tween();
 }
 
 void ShowRoomPlatform::StopRotation() {
-  engine::Log::Info(std::string(kTag) + "StopRotation");
-  _spin = engine::Tween();
-  if (engine::Transform* parent = _rotateParent.Get()) {
-    engine::Tweens::Kill(*parent);
-    parent->SetLocalEulerAngles(_initialEuler);
-  }
+  StopOnPosition();
+  if (engine::Transform* parent = _rotateParent.Get()) parent->SetLocalEulerAngles(_initialRotation);
+}
+
+void ShowRoomPlatform::StopOnPosition() {
+  if (engine::Transform* parent = _rotateParent.Get()) engine::Tweens::Kill(*parent);
+  KillSpin();
 }
 
 void ShowRoomPlatform::ResetRotation() {
-  engine::Log::Info(std::string(kTag) + "ResetRotation");
-  StopRotation();
+  KillSpin();
+  engine::Transform* parent = _rotateParent.Get();
+  if (!parent) return;
+  engine::Tweens::LocalRotate(*parent, {0, 0, 0}, ResetDuration).OnComplete([self = engine::Ref<ShowRoomPlatform>(this)] {
+    if (self) self->StartRotation(kTurnSeconds, false);
+  });
 }
 
-void ShowRoomPlatform::SetRotation(int yValue) {
-  engine::Log::Info(std::string(kTag) + "SetRotation " + std::to_string(yValue));
-  transform()->SetEulerAngles({0, static_cast<float>(yValue), 0});
-}
+void ShowRoomPlatform::SetRotation(int yValue) { transform()->SetEulerAngles({0, static_cast<float>(yValue), 0}); }
 
 void ShowRoomPlatform::SetDirectSalesJewelOffer(bool state) {
-  engine::Log::Info(std::string(kTag) + "SetDirectSalesJewelOffer " + (state ? "true" : "false"));
+  if (engine::GameObject* jewel = DirectSalesJewel.Get()) jewel->SetActive(state);
 }
 
 }  // namespace pruxa

@@ -75,5 +75,48 @@ TEST_F(ShowroomScreenshot, BodyShoeAndItemViewsShowTheModel) {
   EXPECT_GT(unlock.Count(135, 500, 945, 1580, Skin), 200) << "no model in the unlock screen's frame";
 }
 
+// The orange cat's fur as lit: strong red, little blue, well below the red in green (unlike her skin).
+bool OrangeFur(const engine::Color32& c) { return c.r > 170 && c.b < 90 && c.g + 50 < c.r; }
+
+TEST_F(ShowroomScreenshot, PetStandsBesideHerInTheShopAndComesForwardInTheOffer) {
+  BuildGameWorld(hw.world());
+  hw.Step();
+  engine::GameObject* screen = engine::GameObject::CreateUi("ShowroomTestScreen");
+  auto* canvas = screen->AddComponent<engine::Canvas>();
+  canvas->SetSortingOrder(50);
+  auto* scaler = screen->AddComponent<engine::CanvasScaler>();
+  scaler->SetMode(engine::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080, 1920});
+  canvas->Fit();
+  AddShowroomView(screen->transform(), {0, 0}, {810, 1080});
+  ShopShowroomManager* stage = ShopShowroomManager::Instance.Get();
+  RenderCameraController* camera = RenderCameraController::Instance.Get();
+  ASSERT_TRUE(stage && camera);
+  stage->OpenShowRoomCamera(true);
+  UserActiveGameState outfit = InventoryManager::Instance->GetUserActiveGameState();
+  for (ItemInfo& entry : outfit.itemInfoList)
+    if (entry.itemType == ItemType::PET) entry.itemId = ItemId::CatOrange;
+
+  const struct {
+    const char* name;
+    ShopShowRoomCharacterManager::UseCase useCase;
+    std::function<void()> move;
+  } views[] = {
+      {"showroom-pet-shop", ShopShowRoomCharacterManager::UseCase::Shop, [camera] { camera->SetShopPet(); }},
+      {"showroom-pet-offer", ShopShowRoomCharacterManager::UseCase::PetOfferUi, [camera] { camera->SetCollectablePet(); }},
+  };
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.name);
+    ShopShowRoomCharacterManager::Instance->SetExtension(outfit, v.useCase, ItemType::PET);
+    v.move();
+    hw.StepSeconds(1.2f);
+    const engine::test::Capture shot = engine::test::CaptureView(*window, hw.world(), v.name);
+    ASSERT_GT(shot.w, 0);
+    EXPECT_GT(shot.Count(135, 420, 945, 1500, OrangeFur), 150) << "no pet in the showroom frame";
+  }
+  engine::Destroy(*screen);
+  stage->CloseShowRoomCamera();
+}
+
 }  // namespace
 }  // namespace pruxa::test
