@@ -58,7 +58,8 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdUtility.h"
 #include "game/services/NotificationPromptManager.h"
-#include "game/services/OptimizationManager.h"
+#include "game/services/device/DeviceQualityManager.h"
+#include "game/services/device/OptimizationManager.h"
 #include "game/services/RegisterConsoleActions.h"
 #include "game/services/ParticleManager.h"
 #include "game/services/PlayerInfoManager.h"
@@ -128,6 +129,7 @@ void BuildGameWorld(engine::World& world) {
   Manager<ParticleManager>("ParticleManager", services->transform());
   Manager<StoreReviewManager>("StoreReviewManager", services->transform());
   Manager<NotificationPromptManager>("NotificationPromptManager", services->transform());
+  Manager<DeviceQualityManager>("DeviceQualityManager", services->transform());
   Manager<OptimizationManager>("OptimizationManager", services->transform());
   Manager<RegisterConsoleActions>("RegisterConsoleActions", services->transform());
   Manager<DebugConsoleController>("DebugConsoleController", services->transform());
