@@ -9,6 +9,7 @@
 #include "game/ui/base/UiLocator.h"
 #include "game/content/BannerContent.h"
 #include "game/content/GameScene.h"
+#include "game/content/ConsoleContent.h"
 #include "game/content/LeagueContent.h"
 
 #include "engine/core/GameObject.h"
@@ -120,6 +121,7 @@ void BuildGameWorld(engine::World& world) {
   RegisterParticleContent();
   RegisterUiContent();
   RegisterShowroomContent();
+  RegisterConsoleContent();
   world.BeginBuild();
 
   BuildGameView();  // the camera rig with its presets, the light, the default ground, the city silhouette
