@@ -11,6 +11,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/content/LevelContent.h"
 #include "game/content/PrimitivePart.h"
+#include "game/content/QualityContent.h"
 #include "game/core/DefaultGroundUpdater.h"
 #include "game/core/DirectionalLightManager.h"
 #include "game/core/LevelSegment.h"
@@ -21,6 +22,9 @@
 #include "game/gameplay/camera/CameraTargets.h"
 #include "game/gameplay/camera/NewCameraConfig.h"
 #include "game/gameplay/camera/SimpleCameraController.h"
+#include "game/services/device/OptimizationCameraComponent.h"
+#include "game/services/device/OptimizationLightComponent.h"
+#include "game/services/device/OptimizationMaterialUpdater.h"
 
 namespace pruxa {
 
@@ -43,6 +47,10 @@ void BuildCameraRig() {
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetFieldOfView(60);
   camera->SetFarClipPlane(600);
+  auto* reach = cameraObject->AddComponent<OptimizationCameraComponent>();  // a slow phone draws less far scenery
+  reach->Camera = camera;
+  reach->FarClipValue = 220;
+  reach->OptimizationLevel = 3;
 
   // The rig first: its reset must run before the start preset on every level build.
   auto* rig = rigObject->AddComponent<SimpleCameraController>();
@@ -77,6 +85,9 @@ void BuildLight() {
   GameObject* go = GameObject::Create("Directional Light");
   auto* light = go->AddComponent<engine::Light>();
   light->SetType(engine::LightType::Directional);
+  auto* ambient = go->AddComponent<OptimizationLightComponent>();  // the cheapest look lights by ambient alone
+  ambient->Light = light;
+  ambient->OptimizationLevel = 4;
   auto* manager = go->AddComponent<DirectionalLightManager>();
   manager->InGameValue = Load<Vector3Var>(CameraPaths::kInGameValue);
   manager->InGameShadowStrength = Load<FloatVar>(CameraPaths::kInGameShadowStrength);
@@ -101,13 +112,19 @@ void BuildStartDecorations() {
   for (float side : {-1.0f, 1.0f}) {
     GameObject* sign = GameObject::Create("Sign", decorations->transform());
     sign->transform()->SetLocalPosition({side * 3.2f, 0, 1});
-    AddPart(*sign, "Pole", engine::PrimitiveType::Cylinder, {0, 0.75f, 0}, {0.08f, 0.75f, 0.08f},
-            "Materials/StartLine");
+    GameObject* pole = AddPart(*sign, "Pole", engine::PrimitiveType::Cylinder, {0, 0.75f, 0}, {0.08f, 0.75f, 0.08f},
+                               "Materials/StartLine");
+    // The lowest engine preset draws the poles unlit.
+    auto* updater = pole->AddComponent<OptimizationMaterialUpdater>();
+    updater->_renderer = pole->GetComponent<engine::MeshRenderer>();
+    updater->HighEndDeviceMat = Load<engine::Material>("Materials/StartLine");
+    updater->LowEndDeviceMat = Load<engine::Material>(LowCostMaterial("Materials/StartLine").c_str());
     GameObject* head = GameObject::Create("Head", sign->transform());
     head->transform()->SetLocalPosition({0, 1.7f, 0});
     AddPart(*head, "Star", engine::PrimitiveType::Cube, {0, 0, 0}, {0.5f, 0.5f, 0.05f}, "Materials/RunwayStart");
     head->AddComponent<Rotator>()->rotateSpeed = side * 60.0f;
   }
+  AddMeshReduction(*decorations, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/ui/base/UiLocator.h"
 #include "game/content/BannerContent.h"
 #include "game/content/GameScene.h"
+#include "game/content/ConsoleContent.h"
 #include "game/content/LeagueContent.h"
 
 #include "engine/core/GameObject.h"
@@ -59,7 +60,8 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdUtility.h"
 #include "game/services/NotificationPromptManager.h"
-#include "game/services/OptimizationManager.h"
+#include "game/services/device/DeviceQualityManager.h"
+#include "game/services/device/OptimizationManager.h"
 #include "game/services/RegisterConsoleActions.h"
 #include "game/services/ParticleManager.h"
 #include "game/services/PlayerInfoManager.h"
@@ -120,6 +122,7 @@ void BuildGameWorld(engine::World& world) {
   RegisterParticleContent();
   RegisterUiContent();
   RegisterShowroomContent();
+  RegisterConsoleContent();
   world.BeginBuild();
 
   BuildGameView();  // the camera rig with its presets, the light, the default ground, the city silhouette
@@ -129,6 +132,7 @@ void BuildGameWorld(engine::World& world) {
   Manager<ParticleManager>("ParticleManager", services->transform());
   Manager<StoreReviewManager>("StoreReviewManager", services->transform());
   Manager<NotificationPromptManager>("NotificationPromptManager", services->transform());
+  Manager<DeviceQualityManager>("DeviceQualityManager", services->transform());
   Manager<OptimizationManager>("OptimizationManager", services->transform());
   Manager<RegisterConsoleActions>("RegisterConsoleActions", services->transform());
   Manager<DebugConsoleController>("DebugConsoleController", services->transform());

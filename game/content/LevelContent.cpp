@@ -22,6 +22,7 @@
 #include "game/content/FinishContent.h"
 #include "game/content/MaterialPalette.h"
 #include "game/content/PrimitivePart.h"
+#include "game/content/QualityContent.h"
 #include "game/content/MotionContent.h"
 #include "game/content/ObstacleContent.h"
 #include "game/content/OfferPickupContent.h"
@@ -214,6 +215,13 @@ GameObject* BuildEnvironmentBase(GameObject& root, const char* ground, const cha
   return dynamic;
 }
 
+// On a slow phone: coarse round shapes first, then unlit materials, and at the strongest reduction no far layer.
+void AddSceneryReductions(GameObject& root, GameObject* far) {
+  AddMeshReduction(root, 1);
+  AddMaterialReduction(root, 2);
+  AddGroupReduction(root, {far}, 5);
+}
+
 void BuildCity(GameObject& root) {
   GameObject* far = BuildEnvironmentBase(root, "Materials/Ground", nullptr);
   for (int i = 0; i < 10; ++i)
@@ -226,6 +234,7 @@ void BuildCity(GameObject& root) {
               "Materials/Window");
     }
   AddPart(*far, "Skyline", PrimitiveType::Cube, {0, 8, 320}, {200, 30, 4}, "Materials/Building");
+  AddSceneryReductions(root, far);
 }
 
 void BuildPark(GameObject& root) {
@@ -238,6 +247,7 @@ void BuildPark(GameObject& root) {
       AddPart(*tree, "Crown", PrimitiveType::Sphere, {0, 4, 0}, {3, 3, 3}, "Materials/Leaves");
     }
   AddPart(*far, "Hills", PrimitiveType::Sphere, {0, -20, 340}, {260, 60, 40}, "Materials/Leaves");
+  AddSceneryReductions(root, far);
 }
 
 void BuildBeach(GameObject& root) {
@@ -250,6 +260,7 @@ void BuildBeach(GameObject& root) {
     AddPart(*palm, "Leaves", PrimitiveType::Sphere, {0, 5.2f, 0}, {3.5f, 0.8f, 3.5f}, "Materials/Leaves");
   }
   AddPart(*far, "Horizon", PrimitiveType::Cube, {0, -1, 360}, {300, 2, 4}, "Materials/Sea");
+  AddSceneryReductions(root, far);
 }
 
 // The league's show hall: the endless run moves its whole floor, stands and backdrop along with her, so the

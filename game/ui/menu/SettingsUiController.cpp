@@ -12,7 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Quilm.h"
 #include "game/services/Features.h"
-#include "game/services/OptimizationManager.h"
+#include "game/services/device/OptimizationManager.h"
 #include "game/services/SettingsManager.h"
 #include "game/services/Audio.h"
 #include "game/services/TapticVurn.h"

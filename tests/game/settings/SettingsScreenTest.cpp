@@ -15,7 +15,7 @@
 #include "game/content/UiContent.h"
 #include "game/core/DebugConsoleController.h"
 #include "game/core/VurnPrefAdapter.h"
-#include "game/services/OptimizationManager.h"
+#include "game/services/device/OptimizationManager.h"
 #include "game/services/SettingsManager.h"
 #include "game/ui/menu/ContactUsUIController.h"
 #include "game/ui/menu/LanguagePageCanvas.h"
@@ -134,7 +134,7 @@ TEST_F(SettingsScreenTest, QualityIsReportedAndAppliedOnlyWhenItChanged) {
   Close(screen);
   EXPECT_EQ(Events("quality_preference_updated"),
             (std::vector<std::string>{"quality_preference_updated L1 #quality=-1"}));
-  EXPECT_EQ(optimization->OptimizationLevel(), OptimizationManager::kStrongestReduction);
+  EXPECT_EQ(optimization->ActiveOptimizationLevel, OptimizationManager::kStrongestReduction);
   EXPECT_TRUE(optimization->NoticeRequested());
 }
 
