@@ -14,6 +14,7 @@
 #include "game/core/TicketManager.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/modes/league/FlScheduler.h"
+#include "game/modes/league/LeaderboardUiController.h"
 #include "game/services/PlayerInfoManager.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/offers/FashionLeagueOfferUiController.h"
@@ -283,8 +284,12 @@ void FashionLeagueManager::CreateNewLeaderboard(bool isFirstSession) {
   if (!store || !league) return;
   const LeaderboardEntry player = GetPlayerData(leaderboard_);
   store->SetPlayerRank(player.Rank);
-  if (auto* screen = UiLocator::GetUi<FashionLeagueUiController>())
+  if (auto* screen = UiLocator::GetUi<FashionLeagueUiController>()) {
     screen->Show(isFirstSession, &player, *league, &leaderboard_);
+    return;
+  }
+  // Without the league screen's layout the board opens on its own, so the entry always shows the standings.
+  if (auto* board = UiLocator::GetUi<LeaderboardUiController>()) board->Show(player, leaderboard_, league->RemoteData.rewardList);
 }
 
 namespace {
