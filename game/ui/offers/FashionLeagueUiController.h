@@ -13,6 +13,7 @@ namespace pruxa {
 class FashionLeagueUiController : public UiController {
   ENGINE_TYPE(FashionLeagueUiController)
  public:
+  using UiController::Show;
   // Waiting state when isFirstSession; user and list may be absent (the first session has no board yet).
   void Show(bool isFirstSession, const LeaderboardEntry* user, const FashionLeagueData& league,
             const std::vector<LeaderboardEntry>* list) {
