@@ -1,5 +1,6 @@
 #include "game/modes/league/LeaderboardRow.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/text/Format.h"
@@ -37,8 +38,10 @@ void LeaderboardRow::AnimateScore(const LeaderboardData& data) {
   const int to = data.Data.Score;
   const std::string icon = data.ScoreIcon;
   const engine::Ref<engine::Text> text = ScoreText;
+  if (!text) return;
   auto value = std::make_shared<int>(from);
-  engine::Tweens::Kill(*this);
+  // Keyed on the score text, so the row's pulse (keyed on the row) runs on beside it.
+  engine::Tweens::Kill(*text);
   engine::Tweens::To<int>([value] { return *value; },
                           [value, text, icon](int v) {
                             *value = v;
@@ -46,7 +49,7 @@ void LeaderboardRow::AnimateScore(const LeaderboardData& data) {
                           },
                           to, 1.0f)
       .OnComplete([to] { VurnPrefAdapter::SetInt(FashionLeagueDataStore::OldScorePref, to); })
-      .SetTarget(*this);
+      .SetTarget(*text);
 }
 
 }  // namespace pruxa

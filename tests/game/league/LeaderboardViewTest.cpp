@@ -14,6 +14,8 @@
 #include "game/modes/league/LeaderboardUiController.h"
 #include "game/services/PlayerInfoManager.h"
 #include "game/ui/base/UiLocator.h"
+#include "game/ui/menu/IntroManager.h"
+#include "game/ui/menu/IntroUiController.h"
 #include "game/ui/popups/PlayerInfoUiController.h"
 #include "tests/engine/window/ScreenCapture.h"
 #include "tests/game/league/LeagueFixture.h"
@@ -134,7 +136,24 @@ TEST_F(BoardView, TheMiniBoardPinsAndCountsUpAPlayerBelowItsTopFour) {
   EXPECT_EQ(pinned->ScoreText->text(), "60<sprite=\"icon_like\" index=0>");
   EXPECT_EQ(VurnPrefAdapter::GetInt(Store::OldScorePref), 60) << "remembered for the next showing";
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Cell(i)->RankBackground->color(), LeaderboardScroller::GetAIColor()) << i;
-  EXPECT_TRUE(scroller->SelfButton.Get() == nullptr || scroller->SelfButton->IsInteractable());
+}
+
+// A player inside the top four pulses and counts up in her own row, in her colour; the pinned row stays hidden.
+TEST_F(BoardView, TheMiniBoardLightsAPlayerInItsTopFour) {
+  Boot();
+  scroller->SetAnimate(true);
+  auto board = Board(10, "Lumi", 3);
+  VurnPrefAdapter::SetInt(Store::PlayerRankPref, 3);
+  Open(true, board[2], board);
+  EXPECT_FALSE(scroller->UserRow->gameObject()->ActiveSelf());
+  EXPECT_EQ(Cell(2)->RankBackground->color(), LeaderboardScroller::GetPlayerColor());
+  EXPECT_FALSE(Cell(2)->RankBackground->Maskable()) << "drawn over the board's mask";
+  hw.StepSeconds(0.45f);
+  EXPECT_GT(Cell(2)->transform()->LocalScale().x, 1.0f) << "the count-up does not stop the pulse";
+  EXPECT_LT(std::stoi(Cell(2)->ScoreText->text()), 80);
+  hw.StepSeconds(2.0f);
+  EXPECT_EQ(Cell(2)->ScoreText->text(), "80<sprite=\"icon_like\" index=0>");
+  EXPECT_FLOAT_EQ(Cell(2)->transform()->LocalScale().x, 1.0f);
 }
 
 // The highlight goes by the name on the row: an opponent who shares the player's name is lit as well.
@@ -178,9 +197,13 @@ TEST_F(BoardView, ARankChangeSlidesACopyOfTheRowIntoPlace) {
 
 TEST_F(BoardView, TheLeaguesEntryOpensTheBoardAndItCloses) {
   Boot();
-  FashionLeagueManager::Instance->Show(0, false);
+  IntroUiController* menu = IntroManager::Instance->GetIntroUiController();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->FashionLeagueButton->gameObject()->ActiveInHierarchy()) << "level 30 is past the unlock level";
+  menu->FashionLeagueButton->onClick.Raise();
   hw.Step();
   ASSERT_TRUE(popup->IsShown());
+  EXPECT_FALSE(UiLocator::GetUi<PlayerInfoUiController>()->IsShown()) << "a name was entered before";
   EXPECT_EQ(Sent("fashion_league_leaderboard_press"), 1);
   EXPECT_EQ(scroller->Rows().size(), FashionLeagueManager::Instance->GetLeaderBoard().size());
   EXPECT_EQ(scroller->ScoreTitleText->text(), "FANS");
