@@ -24,6 +24,11 @@ class FashionLeagueUiController : public UiController {
     UiController::Show();
   }
 
+  bool IsFirstSession() const { return isFirstSession_; }
+  const std::optional<LeaderboardEntry>& User() const { return user_; }
+  const FashionLeagueData& League() const { return league_; }
+  const std::vector<LeaderboardEntry>& Board() const { return list_; }
+
  private:
   bool isFirstSession_ = false;
   std::optional<LeaderboardEntry> user_;

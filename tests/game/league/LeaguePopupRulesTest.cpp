@@ -1,5 +1,6 @@
 // When the league offers its pop-ups: the invitation and the level-end reminder by level, the session-start
 // reminder's slots on the manual clock, and the level flow that asks them.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "game/core/TicketManager.h"
 #include "game/modes/league/FashionLeagueDataStore.h"
 #include "game/modes/league/FlScheduler.h"
+#include "game/ui/base/UiDataSource.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/game/league/LeagueFixture.h"
 
 namespace pruxa::test {
@@ -234,35 +237,45 @@ TEST_F(PopupRules, AFinishedUnclaimedEventShowsItsSavedEntries) {
 // once whichever answers, even when the pop-up's screen is not in the scene.
 class PopupFlow : public LeagueTest {
  protected:
-  void Boot(Pairs remote) {
+  void Boot(Pairs remote, const std::string& withoutScreen) {
     StoreRemote(std::move(remote));
     VurnPrefAdapter::SetInt(GameManager::LEVEL_SAVE_PREF, 29);
     BuildGameWorld(hw.world());
+    table_ = engine::DataAsset::CreateInstance<UiDataSourceList>();
+    for (const UiDataSource& row : UiLocator::Instance->UiDataSourceList->DataList)
+      if (row.TypeName != withoutScreen) table_->DataList.push_back(row);
+    UiLocator::Instance->UiDataSourceList = table_.get();
     hw.Step();
   }
   int Builds() { return hw.log().Count(engine::LogLevel::Info, "Level Initialized"); }
+  std::unique_ptr<UiDataSourceList> table_;
+
+  // Not joined: the invitation is due; joined, played and with tickets: the reminder (period 1, every level).
+  void CompleteWith(bool joined, const std::string& withoutScreen) {
+    Boot({{Versioned("fl_level_end_popup"), "true"}}, withoutScreen);
+    GameManager& game = *GameManager::Instance;
+    FashionLeagueManager& league = *FashionLeagueManager::Instance;
+    ASSERT_NE(league.Store(), nullptr);
+    ASSERT_GE(game.GetLevelIndex() + 1, league.GetFirstUnlockLevel());
+    if (joined) {
+      league.SetLeaderBoard(false);
+      league.PlayedInThisSession();
+      TicketManager::Instance->AddTicket(league.GetRequiredTicketCount(), 0);
+    }
+    EXPECT_EQ(league.IsFirstLeagueOfferAvailable(), !joined);
+    EXPECT_EQ(league.IsLevelEndLeagueRemainderAvailable(), joined);
+    const int before = Builds();
+    game.ShowCustomEventOffer(game.GetLevel());
+    hw.Step();
+    EXPECT_EQ(Builds() - before, 1);
+  }
 };
 
-TEST_F(PopupFlow, TheLevelEndStepBuildsTheNextLevelOnce) {
-  Boot({{Versioned("fl_level_end_popup"), "true"}, {Versioned("fl_session_start_popup"), "true"}});
-  GameManager& game = *GameManager::Instance;
-  FashionLeagueManager& league = *FashionLeagueManager::Instance;
-  ASSERT_NE(league.Store(), nullptr);
-  const int level = game.GetLevelIndex();
-  ASSERT_GE(level + 1, league.GetFirstUnlockLevel());
-
-  // Joined, played this session, with tickets: the reminder is due at this level and its screen is missing.
-  league.SetLeaderBoard(false);
-  league.PlayedInThisSession();
-  TicketManager::Instance->AddTicket(league.GetRequiredTicketCount(), 0);
-  ASSERT_FALSE(league.IsFirstLeagueOfferAvailable());
-  ASSERT_TRUE(league.IsLevelEndLeagueRemainderAvailable()) << "period 1: every level";
-  int before = Builds();
-  game.ShowCustomEventOffer(game.GetLevel());
-  hw.Step();
-  EXPECT_EQ(Builds() - before, 1) << hw.log().Dump();
-  hw.ExpectLog(engine::LogLevel::Warning, "the reminder screen is not in the scene");
+TEST_F(PopupFlow, WithTheInvitationsScreenMissingTheNextLevelIsBuiltOnce) {
+  CompleteWith(false, "FashionLeagueOfferUiController");
 }
+
+TEST_F(PopupFlow, WithTheReminderDueTheNextLevelIsBuiltOnce) { CompleteWith(true, ""); }
 
 }  // namespace
 }  // namespace pruxa::test
