@@ -16,6 +16,7 @@ namespace pruxa {
 class LeaderboardUiController : public UiController {
   ENGINE_TYPE(LeaderboardUiController)
  public:
+  using UiController::Show;
   engine::Ref<LeaderboardScroller> Scroller;
   engine::Ref<engine::Button> CloseButton;
 
