@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/content/ChallengeContent.h"
+#include "game/content/LeaderboardContent.h"
 #include "game/content/FashionWeekContent.h"
 #include "game/content/ChestContent.h"
 #include "game/content/HintsContent.h"
@@ -312,6 +313,7 @@ void RegisterUiContent() {
   RegisterOfferContent();
   RegisterHintsContent();
   RegisterChallengeContent();
+  RegisterLeaderboardContent();
   RegisterFashionWeekContent();
   RegisterUnlockContent();
 }

@@ -6,13 +6,19 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "game/core/GameManager.h"
+#include "engine/storage/JsonUtility.h"
 #include "game/core/JsonHelper.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/SceneSingleton.h"
+#include "game/core/TicketManager.h"
 #include "game/core/VurnPrefAdapter.h"
+#include "game/modes/league/FlScheduler.h"
+#include "game/modes/league/LeaderboardUiController.h"
 #include "game/services/PlayerInfoManager.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/offers/FashionLeagueOfferUiController.h"
+#include "game/ui/offers/FashionLeagueUiController.h"
 #include "game/ui/popups/PlayerInfoUiController.h"
 
 namespace pruxa {
@@ -229,10 +235,150 @@ void FashionLeagueManager::Show(int score, bool useCache) {
   if (!Store()) return;
   SetScore(score);
   SetLeaderBoard(useCache);
+  ShowEventEndUi(false);
   engine::Log::Info(engine::Format("[FashionLeague] board of {0}, player rank {1}", leaderboard_.size(),
                                    GetPlayerData(leaderboard_).Rank));
   auto* panel = UiLocator::GetUi<PlayerInfoUiController>();
-  if (panel && !panel->IsUserEnterName()) panel->ShowInfoUi([this] { SetLeaderBoard(false); });
+  if (panel && !panel->IsUserEnterName()) panel->ShowInfoUi([this] { SetLeaderboardDataAndShow(false, false); });
+}
+
+void FashionLeagueManager::SetLeaderboardDataAndShow(bool isFirstSession, bool useCache) {
+  SetLeaderBoard(useCache);
+  ShowEventEndUi(isFirstSession);
+}
+
+void FashionLeagueManager::ShowEventEndUi(bool isFirstSession) {
+  FashionLeagueDataStore* store = Store();
+  if (!store) return;
+  const bool over = engine::Clock::Current().LocalNow() >= store->GetFinishDate();
+  if (!over || store->IsCollected()) {
+    CreateNewLeaderboard(isFirstSession);
+    return;
+  }
+  std::optional<EventEndData> data = GetEventEndData();
+  if (!data) return;
+  engine::Log::Info(engine::Format("[FashionLeague] event over: {0} ranked {1} of {2}", data->League.GetName(),
+                                   data->User.Rank, data->List.size()));
+}
+
+std::optional<FashionLeagueManager::EventEndData> FashionLeagueManager::GetEventEndData() const {
+  const FashionLeagueData* active = GetActiveFashionLeague();
+  if (!active) return std::nullopt;
+  EventEndData data{GetPlayerData(leaderboard_), *active, leaderboard_};
+  // Saved entries win: they are what the player saw when the event ended. A garbled one falls back to live data.
+  if (const std::string user = VurnPrefAdapter::GetString(UserDataPref); !user.empty())
+    if (auto read = engine::JsonUtility::FromJson<LeaderboardEntry>(user)) data.User = *read;
+  if (const std::string league = VurnPrefAdapter::GetString(LeagueDataPref); !league.empty())
+    if (auto read = engine::JsonUtility::FromJson<FashionLeagueData>(league)) data.League = *read;
+  const std::string list = VurnPrefAdapter::GetString(LeaderboardEntryGenerator::LeaderBoardListPref);
+  if (!list.empty()) {
+    std::vector<LeaderboardEntry> stored = JsonHelper::FromJson<LeaderboardEntry>(list);
+    if (!stored.empty()) data.List = std::move(stored);
+  }
+  return data;
+}
+
+void FashionLeagueManager::CreateNewLeaderboard(bool isFirstSession) {
+  FashionLeagueDataStore* store = Store();
+  FashionLeagueData* league = GetActiveFashionLeague();
+  if (!store || !league) return;
+  const LeaderboardEntry player = GetPlayerData(leaderboard_);
+  store->SetPlayerRank(player.Rank);
+  if (auto* screen = UiLocator::GetUi<FashionLeagueUiController>()) {
+    screen->Show(isFirstSession, &player, *league, &leaderboard_);
+    return;
+  }
+  // Without the league screen's layout the board opens on its own, so the entry always shows the standings.
+  if (auto* board = UiLocator::GetUi<LeaderboardUiController>()) board->Show(player, leaderboard_, league->RemoteData.rewardList);
+}
+
+namespace {
+int RemoteInt(RemoteKey key, int defaultValue) {
+  return static_cast<int>(RemoteConfigUtility::GetInstance().GetRemoteWithKey(key, static_cast<float>(defaultValue), true));
+}
+bool RemoteBool(RemoteKey key, bool defaultValue) {
+  return RemoteConfigUtility::GetInstance().GetRemoteWithKey(key, defaultValue, true);
+}
+int CurrentLevelIndex() { return GameManager::Instance ? GameManager::Instance->GetLevelIndex() : 0; }
+}  // namespace
+
+bool FashionLeagueManager::IsFirstLeagueOfferAvailable() { return IsFirstLeagueOfferAvailable(CurrentLevelIndex()); }
+
+bool FashionLeagueManager::IsFirstLeagueOfferAvailable(int levelIndex) {
+  FashionLeagueDataStore* store = Store();
+  if (!store) return false;
+  const int unlock = GetFirstUnlockLevel();
+  if (levelIndex + 1 < unlock) return false;
+  const int period = RemoteInt(RemoteKey::FASHION_LEAGUE_OFFER_PERIOD, 1);
+  const int since = levelIndex - unlock;
+  if ((period == 0 ? since : since % period) != 0) return false;
+  store->SyncLeagueState();
+  const FashionLeagueData* league = store->GetActiveFashionLeague();
+  if (store->IsOnBreak() || !league) return false;
+  return !league->Unlocked || !isPlayInThisSession_;
+}
+
+bool FashionLeagueManager::IsLevelEndLeagueRemainderAvailable() {
+  return IsLevelEndLeagueRemainderAvailable(CurrentLevelIndex());
+}
+
+bool FashionLeagueManager::IsLevelEndLeagueRemainderAvailable(int levelIndex) {
+  FashionLeagueDataStore* store = Store();
+  if (!store || !RemoteBool(RemoteKey::FL_LEVEL_END_POPUP, false)) return false;
+  store->SyncLeagueState();
+  if (IsFirstLeagueOfferAvailable(levelIndex) || store->IsOnBreak()) return false;
+  const FashionLeagueData* league = store->GetActiveFashionLeague();
+  const int period = RemoteInt(RemoteKey::FL_POPUP_PERIOD, 1);
+  const int tickets = TicketManager::Instance ? TicketManager::Instance->GetTicketCount() : 0;
+  return period != 0 && league && tickets >= league->RemoteData.entryTicketCount && league->Unlocked &&
+         levelIndex % period == 0;
+}
+
+bool FashionLeagueManager::IsSessionStartLeagueRemainderAvailable() {
+  FashionLeagueDataStore* store = Store();
+  if (!store || !RemoteBool(RemoteKey::FL_SESSION_START_POPUP, false)) return false;
+  store->SyncLeagueState();
+  const FashionLeagueData* league = store->GetActiveFashionLeague();
+  if (store->IsOnBreak() || !league || !league->Unlocked) return false;
+  FlScheduler scheduler(*store);
+  scheduler.Schedule();
+  if (IsPlayerPositionChanged()) {
+    scheduler.Postpone();
+    return true;
+  }
+  return scheduler.IsNotificationAvailable();
+}
+
+bool FashionLeagueManager::IsPlayerPositionChanged() {
+  FashionLeagueDataStore* store = Store();
+  if (!store) return false;
+  const int oldRank = store->GetPlayerRank();
+  const int newRank = GetNewRankWithoutUpdate();
+  engine::Log::Info(engine::Format("[FL_NOTIF][RANK_OLD] {0}", oldRank));
+  engine::Log::Info(engine::Format("[FL_NOTIF][RANK_NEW] {0}", newRank));
+  engine::Log::Info(engine::Format("[FL_NOTIF] IsPlayerPositionChanged {0}", oldRank != newRank ? "True" : "False"));
+  return oldRank != newRank;
+}
+
+bool FashionLeagueManager::IsNotificationAvailable() {
+  FashionLeagueDataStore* store = Store();
+  if (!store || store->IsFirstSession()) return false;
+  if (engine::Clock::Current().LocalNow() >= store->GetFinishDate()) return true;
+  return IsPlayerPositionChanged();
+}
+
+void FashionLeagueManager::ShowFashionLeagueRemainderUi(const std::function<void()>& onComplete) {
+  FashionLeagueDataStore* store = Store();
+  if (store && GetActiveFashionLeague()) {
+    const int oldRank = store->GetPlayerRank();
+    const int newRank = InitLeaderboard();
+    store->SetPlayerRank(GetPlayerData(leaderboard_).Rank);
+    const int startRank = RemoteBool(RemoteKey::FL_POPUP_ANIMATION, true) ? newRank : oldRank;
+    engine::Log::Info(engine::Format("[FashionLeague] reminder from rank {0} to {1}", startRank, newRank));
+  }
+  // The level flow waits on this action to build the next level: a reminder that cannot open must not stop it.
+  engine::Log::Warning("[FashionLeague] the reminder screen is not in the scene; going on");
+  if (onComplete) onComplete();
 }
 
 }  // namespace pruxa

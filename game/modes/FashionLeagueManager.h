@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/ResRef.h"
@@ -17,9 +18,8 @@
 
 namespace pruxa {
 
-// The fashion league: its data store, its generated board against the player, and the league's entry from the
-// menu, the invitation and a league run's end. Its screens, reminders and pop-up rules come with the league's
-// screens; until then no reminder is due.
+// The fashion league: its data store, its generated board against the player, the league's entry from the
+// menu, the invitation and a league run's end, and the rules that decide when its pop-ups are offered.
 class FashionLeagueManager : public engine::Component {
   ENGINE_TYPE(FashionLeagueManager)
  public:
@@ -53,9 +53,14 @@ class FashionLeagueManager : public engine::Component {
   void PlayedInThisSession() { isPlayInThisSession_ = true; }
   void GoToFuture();
 
-  bool IsSessionStartLeagueRemainderAvailable() const { return false; }
-  bool IsLevelEndLeagueRemainderAvailable() const { return false; }
-  bool IsFirstLeagueOfferAvailable() const { return false; }
+  // Pop-up rules, for the current level (the no-argument forms) or a given 0-based level index.
+  bool IsSessionStartLeagueRemainderAvailable();
+  bool IsLevelEndLeagueRemainderAvailable();
+  bool IsLevelEndLeagueRemainderAvailable(int levelIndex);
+  bool IsFirstLeagueOfferAvailable();
+  bool IsFirstLeagueOfferAvailable(int levelIndex);
+  bool IsPlayerPositionChanged();
+  bool IsNotificationAvailable();
 
   // The board, built against the player.
   void SetLeaderBoard(bool useCache);
@@ -73,13 +78,24 @@ class FashionLeagueManager : public engine::Component {
   // The invitation to the current league; without its screen the completion action runs at once.
   void ShowFirstLeagueOffer(const std::function<void()>& onComplete);
   void ShowResult(int) {}
-  // Opens the league with a run's score: the board is built and, until the player has a name, the name panel
-  // asks for one. The league screen comes later; the level flow goes on when the panel closes.
+  // The league's entry with a run's score: the board is built, then the league screen or, once the event is
+  // over and unclaimed, the event end opens; until the player has a name, the name panel asks for one first.
   void Show(int score, bool useCache);
-  // The reminder screen does not exist yet: the completion action runs at once.
-  void ShowFashionLeagueRemainderUi(const std::function<void()>& onComplete) {
-    if (onComplete) onComplete();
-  }
+  void SetLeaderboardDataAndShow(bool isFirstSession, bool useCache);
+  void ShowEventEndUi(bool isFirstSession);
+  void CreateNewLeaderboard(bool isFirstSession);
+  // What the event end shows: the entries saved when the event ended, else the live ones.
+  struct EventEndData {
+    LeaderboardEntry User;
+    FashionLeagueData League;
+    std::vector<LeaderboardEntry> List;
+  };
+  std::optional<EventEndData> GetEventEndData() const;
+  // The reminder with the rank the player had when last told; without its screen the completion runs at once.
+  void ShowFashionLeagueRemainderUi(const std::function<void()>& onComplete);
+
+  static constexpr const char* UserDataPref = "UserData";
+  static constexpr const char* LeagueDataPref = "FashionLeagueData";
 
  private:
   std::unique_ptr<FashionLeagueDataStore> store_;

@@ -1,0 +1,95 @@
+#include "game/content/LeaderboardContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/content/ScreenParts.h"
+#include "game/content/SpriteContent.h"
+#include "game/modes/league/LeaderboardRow.h"
+#include "game/modes/league/LeaderboardScroller.h"
+#include "game/modes/league/LeaderboardUiController.h"
+
+namespace pruxa {
+
+using engine::Color;
+using engine::GameObject;
+using namespace screen_parts;
+
+namespace {
+
+constexpr float kRowWidth = 900;
+
+// A board row, 89 high: the rank badge spans the row (its fourth child is the name plate, drawn unmasked with it
+// when the row is the player's), then rank, name, reward and score.
+LeaderboardRow* BuildRow(const char* name, engine::Transform* parent) {
+  GameObject* cell = Node(name, parent, {0.5f, 1}, {0, 0}, {kRowWidth, LeaderboardScroller::kRowHeight});
+  auto* row = cell->AddComponent<LeaderboardRow>();
+  engine::Transform* t = cell->transform();
+  GameObject* background = Node("RankBackground", t, {0.5f, 0.5f}, {0, 0}, {kRowWidth, LeaderboardScroller::kRowHeight - 6});
+  row->RankBackground = Picture(*background, LeaderboardPaths::kRankBackgrounds[3]);
+  row->RankText = TextNode("Rank", t, {-kRowWidth / 2 + 60, 0}, {100, 80}, 44, kInk);
+  row->PlayerName = TextNode("Name", t, {-130, 0}, {360, 80}, 40, kInk);
+  GameObject* plate = Node("Plate", t, {0.5f, 0.5f}, {170, 0}, {220, 64});
+  Fill(*plate, Color(1, 1, 1, 0.35f))->SetRaycastTarget(false);
+  row->RewardText = TextNode("Reward", plate->transform(), {0, 0}, {220, 64}, 30, kInk);
+  row->ScoreText = TextNode("Score", t, {kRowWidth / 2 - 90, 0}, {170, 80}, 40, kInk);
+  return row;
+}
+
+void BuildFullBoard(GameObject& root) {
+  ScreenRoot(root);
+  auto* screen = root.AddComponent<LeaderboardUiController>();
+  Fill(*Node("Dim", root.transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920}), kDim);
+  GameObject* panel = Node("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {980, 1560});
+  Picture(*panel, SpritePaths::kPanel);
+  engine::Transform* p = panel->transform();
+  Picture(*Node("Trophy", p, {0.5f, 1}, {0, -90}, {130, 130}), SpritePaths::kTrophy);
+  GameObject* header = Node("Header", p, {0.5f, 1}, {0, -200}, {kRowWidth, 60});
+  engine::Text* scoreTitle = TextNode("ScoreTitle", header->transform(), {kRowWidth / 2 - 90, 0}, {200, 60}, 36, kGrey, "FANS");
+
+  GameObject* view = Node("Board", p, {0.5f, 0.5f}, {0, -60}, {kRowWidth + 20, 1140});
+  Fill(*view, Color(1, 1, 1, 0.0f));
+  view->AddComponent<engine::Mask>();
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->SetHorizontal(false);
+  GameObject* content = GameObject::CreateUi("Content", view->transform());
+  auto* rt = static_cast<engine::RectTransform*>(content->transform());
+  rt->SetAnchors({0, 1}, {1, 1});
+  rt->SetPivot({0.5f, 1});
+  rt->SetSizeDelta({0, 0});
+  scroll->SetContent(rt);
+  auto* list = view->AddComponent<engine::RecyclingList>();
+  list->SetSpacing(6);
+  auto* scroller = view->AddComponent<LeaderboardScroller>();
+  scroller->Scroller = list;
+  scroller->ScoreTitleText = scoreTitle;
+  scroller->RankBackgroundDefaultColor = LeaderboardScroller::GetAIColor();
+  scroller->RankBackgroundUserColor = LeaderboardScroller::GetPlayerColor();
+  for (const char* sprite : LeaderboardPaths::kRankBackgrounds) scroller->RankBackgroundList.emplace_back(LoadSprite(sprite));
+  LeaderboardRow* templ = BuildRow("LeaderboardRowTemplate", root.transform());
+  templ->gameObject()->SetActive(false);
+  scroller->LeaderboardRowTemplate = templ;
+  // The player's own row under the board, for when her row is out of sight.
+  LeaderboardRow* pinned = BuildRow("UserRow", p);
+  static_cast<engine::RectTransform*>(pinned->transform())->SetAnchors({0.5f, 0}, {0.5f, 0});
+  static_cast<engine::RectTransform*>(pinned->transform())->SetAnchoredPosition({0, 150});
+  pinned->gameObject()->SetActive(false);
+  scroller->UserRow = pinned;
+  screen->Scroller = scroller;
+  engine::Text* close = nullptr;
+  screen->CloseButton = ButtonNode("CloseButton", p, {400, 690}, {110, 110}, kPink, nullptr, &close);
+  close->SetText("X");
+}
+
+}  // namespace
+
+void RegisterLeaderboardContent() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  RegisterScreen(LeaderboardPaths::kFullBoard, BuildFullBoard);
+}
+
+}  // namespace pruxa

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pruxa {
+
+struct LeaderboardPaths {
+  static constexpr const char* kFullBoard = "UI/LeaderboardPopup";
+  static constexpr const char* kRankBackgrounds[] = {"Sprites/League/RankBackground1", "Sprites/League/RankBackground2",
+                                                     "Sprites/League/RankBackground3", "Sprites/League/RankBackground4"};
+};
+
+// The league board's pop-up (the whole board on a recycling list with the player's pinned row).
+void RegisterLeaderboardContent();
+
+}  // namespace pruxa
