@@ -57,6 +57,26 @@ std::string BoundedUserId(std::string id, std::string_view origin) {
 
 std::string Secret() { return engine::PlatformSettings::Get(engine::PlatformSettings::kAnalyticsGameSecret); }
 
+// Cuts the file back to its last newline when a killed append left part of a line after it.
+void DropTornTail(int fd) {
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  char last = '\n';
+  if (size <= 0 || ::pread(fd, &last, 1, size - 1) != 1 || last == '\n') return;
+  char chunk[4096];
+  for (off_t end = size; end > 0;) {
+    const off_t from = end > static_cast<off_t>(sizeof chunk) ? end - static_cast<off_t>(sizeof chunk) : 0;
+    const ssize_t got = ::pread(fd, chunk, static_cast<size_t>(end - from), from);
+    if (got <= 0) return;
+    for (ssize_t i = got - 1; i >= 0; --i)
+      if (chunk[i] == '\n') {
+        if (::ftruncate(fd, from + i + 1) != 0) Log::Warning("[Quilm] could not cut a torn line");
+        return;
+      }
+    end = from;
+  }
+  if (::ftruncate(fd, 0) != 0) Log::Warning("[Quilm] could not cut a torn line");
+}
+
 void AppendLine(const char* file, const std::string& line) {
   std::error_code ec;
   std::filesystem::create_directories(Files::PersistentDataPath(), ec);
@@ -66,9 +86,11 @@ void AppendLine(const char* file, const std::string& line) {
     std::filesystem::rename(path, Files::FullPath(QuilmCore::kOfflineOldFile), ec);
     if (ec) Log::Warning(std::string("[Quilm] could not rotate ") + file + ": " + ec.message());
   }
-  // One write of the whole line to a file opened for appending, so a kill never leaves half a line.
+  // One write of the whole line to a file opened for appending; a kill can still cut a write that spans pages, so
+  // a tail without its newline is a line whose event is still queued: it is cut off before the next line goes on.
   const std::string whole = line + '\n';
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd >= 0) DropTornTail(fd);
   const bool ok = fd >= 0 && ::write(fd, whole.data(), whole.size()) == static_cast<ssize_t>(whole.size());
   if (fd >= 0) ::close(fd);
   if (!ok && !g_appendFailed) Log::Warning(std::string("[Quilm] could not append to ") + file + "; later lines that fail are not reported");

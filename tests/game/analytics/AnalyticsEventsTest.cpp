@@ -255,6 +255,28 @@ TEST_F(AnalyticsEventsTest, OfflineFileRotatesAtItsCap) {
   EXPECT_LT(engine::Files::ReadText(QuilmCore::kOfflineFile)->size(), QuilmCore::kOfflineFileCap);
 }
 
+// A killed append can leave part of a line (a write that spans pages is cut by the kill): the next line cuts it off
+// first, so every line of the file stays a whole post.
+TEST_F(AnalyticsEventsTest, APartLineLeftByAKilledAppendIsCutBeforeTheNextLine) {
+  for (const std::string& tail : {std::string("{\"data\":\"{\\\"plat"), std::string(9000, 'y')}) {
+    SCOPED_TRACE(tail.size());
+    NewWorld();
+    ASSERT_TRUE(engine::Files::WriteText(QuilmCore::kOfflineFile, "{\"data\":\"whole\"}\n" + tail));
+    ReadyCore();
+    Quilm::Event("after", 1);
+    hw->Step();
+    std::ifstream in(engine::Files::FullPath(QuilmCore::kOfflineFile));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), "{\"data\":\"whole\"}");
+    for (const std::string& line : lines) {
+      const auto doc = nlohmann::json::parse(line, nullptr, false);
+      EXPECT_TRUE(!doc.is_discarded() && doc.contains("data")) << line.substr(0, 60);
+    }
+  }
+}
+
 TEST_F(AnalyticsEventsTest, LongAbsenceStartsANewRealSession) {
   for (double away : {299.0, 301.0}) {
     SCOPED_TRACE(away);
