@@ -32,6 +32,7 @@
 #include "game/content/ScreenContent.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/SettingsContent.h"
+#include "game/content/ShopContent.h"
 #include "game/content/SpriteContent.h"
 #include "game/content/UnlockContent.h"
 #include "game/shop/RoomManager.h"
@@ -314,6 +315,7 @@ void RegisterUiContent() {
   RegisterChallengeContent();
   RegisterFashionWeekContent();
   RegisterUnlockContent();
+  RegisterShopContent();
 }
 
 UiLocator* BuildUiLocator() {
