@@ -56,6 +56,9 @@ void ShopManager::InitButtonManagers() {
   const bool simplified = RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::IS_V2_SIMPLIFIED,
                                                                               GameConstants::IsV2Simplified(), true);
   _shopPageButtonManager = simplified && PageButtonManagerB ? PageButtonManagerB : PageButtonManagerA;
+  // Only the tabs of the layout in use are on screen.
+  for (ShopPageButtonManager* pages : {PageButtonManagerA.Get(), PageButtonManagerB.Get()})
+    if (pages) pages->gameObject()->SetActive(pages == _shopPageButtonManager.Get());
   _shopSectionButtonManager = SectionButtonManager;
 }
 
