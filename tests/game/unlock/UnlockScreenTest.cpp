@@ -61,9 +61,21 @@ class UnlockScreenTest : public ::testing::Test {
     for (engine::Ref<engine::Button>* button : {&screen->ClaimButton, &screen->LoseButton})
       *button = engine::GameObject::Create("Button", screen->transform())->AddComponent<engine::Button>();
     unlock->SetActive(true);
-    page = UiLocator::GetUi<ModelsPageUiProvider>();  // the shop screen of the screen table
+    page = ShopScreen();
     shop = Screen<IAPShopUiController>();
     hw.Step();
+  }
+  // A bare shop screen: its canvas, its exit button and the door other screens open it by.
+  ModelsPageUiProvider* ShopScreen() {
+    engine::GameObject* go = engine::GameObject::Create(ModelsPageUiProvider::StaticTypeName(), UiLocator::Instance->transform());
+    go->SetActive(false);
+    go->AddComponent<engine::Canvas>();
+    go->AddComponent<engine::CanvasGroup>();
+    auto* canvas = go->AddComponent<ShopCanvasController>();
+    canvas->ExitButton = engine::GameObject::Create("ExitButton", go->transform())->AddComponent<engine::Button>();
+    auto* provider = go->AddComponent<ModelsPageUiProvider>();
+    go->SetActive(true);
+    return provider;
   }
   template <class T>
   T* Screen() {
