@@ -9,6 +9,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/PublisherSdk.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ItemSerializable.h"
 #include "game/economy/ModelSerializable.h"
@@ -235,6 +236,90 @@ TEST(ShopFlow, NineItemsMakeTwoPagesAndJumpsStayOnThem) {
   s.hw.Step();
   EXPECT_EQ(grid->ActivePage(), 0);
   grid->ResetScrollView();  // the section is the test's
+}
+
+}  // namespace
+}  // namespace pruxa::test
+
+namespace pruxa::test {
+namespace {
+
+// A card of its own, as the grid's cell view holds it.
+ShopItemController* LooseCard(InventoryManager& inventory, ItemSerializable* item) {
+  engine::GameObject* go = engine::GameObject::Create("Card");
+  go->AddComponent<engine::Button>();
+  auto* card = go->AddComponent<ShopItemController>();
+  card->Initialize(&inventory, item);
+  return card;
+}
+
+std::vector<std::string> PetEvents() {
+  std::vector<std::string> pets;
+  for (const std::string& e : AdHarness::Events())
+    if (e.rfind("pet_", 0) == 0) pets.push_back(e.substr(0, e.find(' ')));
+  return pets;
+}
+
+TEST(ShopCards, RewardedTapCreditsTheTappedItemForEachOutcome) {
+  const struct {
+    const char* name;
+    AdOutcome outcome;
+    int watched;  // the tapped heel's ads after the show
+  } cases[] = {
+      {"finished", AdOutcome::Finished, 1},
+      {"skipped", AdOutcome::Skipped, 0},
+      {"failed", AdOutcome::Failed, 0},
+      {"not ready", AdOutcome::NotReady, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::test::HeadlessWorld hw;
+    ShopInventory inv(CardCatalogue(), {});
+    AdHarness ads(hw);
+    ItemSerializable* heel = inv.inventory->GetItem(ItemId::ShopItem_15);  // three ads
+    ShopItemController* card = LooseCard(*inv.inventory, heel);
+    ASSERT_EQ(card->ViewState, State::LOCKED_REWARDED);
+    ads.NextRewarded(c.outcome);
+    card->gameObject()->GetComponent<engine::Button>()->onClick.Raise();
+    ads.Pump(4);
+    EXPECT_EQ(heel->GetCost().GetCurrentAdCount(), c.watched);
+    EXPECT_TRUE(card->gameObject()->GetComponent<engine::Button>()->IsInteractable()) << "the card is tappable again";
+  }
+}
+
+TEST(ShopCards, ACardReboundDuringTheAdCreditsTheItemTapped) {
+  engine::test::HeadlessWorld hw;
+  ShopInventory inv(CardCatalogue(), {});
+  AdHarness ads(hw);
+  ItemSerializable* heel = inv.inventory->GetItem(ItemId::ShopItem_15);
+  ItemSerializable* other = inv.inventory->GetItem(ItemId::ShopItem_16);
+  ShopItemController* card = LooseCard(*inv.inventory, heel);
+  ads.NextRewarded(AdOutcome::Held);
+  card->gameObject()->GetComponent<engine::Button>()->onClick.Raise();
+  ads.Pump();
+  card->Initialize(inv.inventory, other);  // scrolled away and reused while the ad plays
+  engine::PublisherSdk::CompleteLast();
+  ads.Pump(4);
+  EXPECT_EQ(heel->GetCost().GetCurrentAdCount(), 1);
+  EXPECT_EQ(other->GetCost().GetCurrentAdCount(), 0);
+}
+
+TEST(ShopCards, APetWonByItsLastAdIsWornAndReportedInOrder) {
+  engine::test::HeadlessWorld hw;
+  ShopItems items = CardCatalogue();
+  items.items.push_back({ItemId::CatBlack, T::PET, R::QUEEN, "ad_1"});
+  ShopInventory inv(items, {});
+  AdHarness ads(hw);
+  ItemSerializable* cat = inv.inventory->GetItem(ItemId::CatBlack);
+  ShopItemController* card = LooseCard(*inv.inventory, cat);
+  ASSERT_EQ(card->ViewState, State::LOCKED_REWARDED);
+  ads.NextRewarded(AdOutcome::Finished);
+  card->gameObject()->GetComponent<engine::Button>()->onClick.Raise();
+  ads.Pump(4);
+  EXPECT_FALSE(cat->IsItemLocked());
+  EXPECT_EQ(card->ViewState, State::SELECTED) << "redrawn by the item's change";
+  EXPECT_EQ(PetEvents(), (std::vector<std::string>{"pet_watched_rewarded", "pet_watched_rewarded_shop",
+                                                   "pet_collected_shop", "pet_collected"}));
 }
 
 }  // namespace
