@@ -324,3 +324,46 @@ TEST(ShopCards, APetWonByItsLastAdIsWornAndReportedInOrder) {
 
 }  // namespace
 }  // namespace pruxa::test
+
+namespace pruxa::test {
+namespace {
+
+// A newly worn item off the grid's page reopens its page; one on the page, or an item taken off, does not.
+TEST(ShopFlow, WearingFollowsTheGridOnlyWhenTheItemIsOffItsPage) {
+  WardrobeScene s;
+  UiLocator::GetUi<ModelsPageUiProvider>()->ShowStandard();
+  s.hw.Step();
+  ShopManager* shop = ShopManager::Instance.Get();
+  SectionGridController* grid = shop->SectionGrid.Get();
+  ASSERT_EQ(shop->ShownSection()->ItemType, T::SKIN);
+  const auto refreshes = [&s] { return s.hw.log().Count(engine::LogLevel::Info, "[SHOP_MANAGER] ShopRefresh"); };
+
+  ItemSerializable* onPage = nullptr;
+  for (ItemSerializable* item : shop->ShownSection()->GetItemSerializableList())
+    if (grid->IsItemViewShown(item->GetItemId()) && ShopItemController::StateOf(item) != State::SELECTED) {
+      onPage = item;
+      break;
+    }
+  ASSERT_NE(onPage, nullptr);
+  onPage->UnlockAndSelectItem(true, -1);
+  s.hw.Step();
+  EXPECT_EQ(refreshes(), 0) << "the worn card is on screen already";
+  EXPECT_EQ(shop->ShownSection()->ItemType, T::SKIN);
+
+  ItemSerializable* heel = nullptr;
+  for (ItemSerializable* item : shop->GetShopSectionData(T::HEELS, R::STAR)->GetItemSerializableList())
+    if (item->IsItemLocked()) {
+      heel = item;
+      break;
+    }
+  ASSERT_NE(heel, nullptr);
+  heel->UnlockAndSelectItem(true, -1);
+  s.hw.Step();
+  EXPECT_EQ(refreshes(), 1);
+  EXPECT_EQ(shop->ShownSection()->ItemType, T::HEELS);
+  EXPECT_EQ(shop->ShownSection()->RareType, R::STAR) << "the worn item's rarity";
+  EXPECT_TRUE(grid->IsItemViewShown(heel->GetItemId()));
+}
+
+}  // namespace
+}  // namespace pruxa::test
