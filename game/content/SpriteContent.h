@@ -38,6 +38,16 @@ struct SpritePaths {
   static constexpr const char* kTrophy = "Sprites/Icons/Trophy";
   static constexpr const char* kMagnet = "Sprites/Icons/Magnet";
   static constexpr const char* kTick = "Sprites/Icons/Tick";
+  static constexpr const char* kIconDress = "Sprites/Icons/Dress";
+  static constexpr const char* kIconHeel = "Sprites/Icons/Heel";
+  static constexpr const char* kIconJewel = "Sprites/Icons/Jewel";
+  static constexpr const char* kIconPet = "Sprites/Icons/Pet";
+  static constexpr const char* kIconRoom = "Sprites/Icons/Room";
+  static constexpr const char* kIconRing = "Sprites/Icons/Ring";
+  static constexpr const char* kShopCuteBg = "Sprites/Shop/CuteBg";
+  static constexpr const char* kShopStarBg = "Sprites/Shop/StarBg";
+  static constexpr const char* kShopQueenBg = "Sprites/Shop/QueenBg";
+  static constexpr const char* kShopGoddessBg = "Sprites/Shop/GoddessBg";
   static constexpr const char* kButtonPink = "Sprites/UI/ButtonPink";
   static constexpr const char* kButtonGreen = "Sprites/UI/ButtonGreen";
   static constexpr const char* kButtonOrange = "Sprites/UI/ButtonOrange";

@@ -33,6 +33,7 @@
 #include "game/content/ScreenContent.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/SettingsContent.h"
+#include "game/content/ShopContent.h"
 #include "game/content/SpriteContent.h"
 #include "game/content/UnlockContent.h"
 #include "game/shop/RoomManager.h"
@@ -316,6 +317,7 @@ void RegisterUiContent() {
   RegisterLeaderboardContent();
   RegisterFashionWeekContent();
   RegisterUnlockContent();
+  RegisterShopContent();
 }
 
 UiLocator* BuildUiLocator() {

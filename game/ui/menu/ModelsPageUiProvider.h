@@ -1,40 +1,40 @@
 #pragma once
-#include <utility>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/InventoryIds.h"
-#include "game/shop/screen/ShopManager.h"
-#include "game/ui/base/UiController.h"
+#include "game/shop/screen/ShopNavigationData.h"
+#include "game/ui/base/IUiBase.h"
 
 namespace pruxa {
 
-// The models page (the shop), opened from the main menu. Its pages come with the shop; until then opening it
-// only shows the screen.
-class ModelsPageUiProvider : public UiController {
+class ShopCanvasController;
+
+// The one door other screens open the shop (the models page) by: normally, or landing on a page with a
+// continuation that runs when the player leaves.
+class ModelsPageUiProvider : public IUiBase {
   ENGINE_TYPE(ModelsPageUiProvider)
  public:
-  void ShowStandard() {
-    OpenShop();
-    UiController::Show();
-  }
-  // Opens at `section`; `onClose` runs once when the page is hidden.
-  void ShowWithLand(Action onClose, ItemType section, bool /*isLanding*/) {
-    onClose_ = std::move(onClose);
-    landedSection = section;
-    OpenShop();
-    UiController::Show();
-  }
-  void Hide() override {
-    UiController::Hide();
-    if (Action done = std::exchange(onClose_, nullptr)) done();
-  }
+  using Action = std::function<void()>;
+  // The accessory types.
+  static constexpr ItemType JEWELS[] = {ItemType::HATS, ItemType::BAGS, ItemType::NECKLACE, ItemType::BRACELETS};
+
+  void ShowStandard();
+  void ShowWithLand(Action onComplete, ItemType itemType, bool onLose);
+  void OpenCertainPage(const ShopNavigationData& data);
+  // Hides the shop and lets the inventory release item assets.
+  void Hide();
+  bool IsShown() const;
+  ShopCanvasController* Canvas() const;
+
+  // The page the last landing asked for.
   ItemType landedSection = ItemType::SKIN;
+  std::map<std::string, std::string> TriggerDic{{"shop_open", "v1"}, {"level", "-1"}};
 
  private:
-  static void OpenShop() {
-    if (ShopManager* shop = ShopManager::Instance.Get()) shop->OpenSections();
-  }
-  Action onClose_;
+  void SendPushTrigger();
 };
 
 }  // namespace pruxa

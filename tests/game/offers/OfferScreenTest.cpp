@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/core/QuilmCore.h"
 #include "game/ui/offers/CollectableOfferUiController.h"
 #include "game/ui/offers/JewelOfferUIController.h"
+#include "game/shop/screen/ShopCanvasController.h"
 #include "game/ui/menu/ModelsPageUiProvider.h"
 #include "game/ui/base/UiLocator.h"
 #include "tests/game/ads/AdHarness.h"
@@ -15,6 +17,11 @@
 
 namespace pruxa::test {
 namespace {
+
+// The player leaves the shop by its exit button, which runs the landing's continuation.
+void Leave(ModelsPageUiProvider& page) {
+  if (ShopCanvasController* canvas = page.Canvas(); canvas && canvas->ExitButton) canvas->ExitButton->onClick.Raise();
+}
 
 // Both pickups collected on a level of the period, with the screens and the ads.
 struct OfferChain {
@@ -25,8 +32,10 @@ struct OfferChain {
 
   explicit OfferChain(const RemoteValues& remote = {}, bool collectJewel = true, bool withPage = true) : s(remote) {
     s.WithScreens();
-    if (withPage)  // the shop's page, placed under the locator
-      engine::GameObject::Create("ModelsPageUiProvider", UiLocator::Instance->transform())->AddComponent<ModelsPageUiProvider>();
+    if (withPage)  // the shop screen of the screen table
+      UiLocator::GetUi<ModelsPageUiProvider>();
+    else
+      HideRow();
     s.game->level = 5;
     s.rewards->dataStore.LoopLevelCount = 6;
     s.jewels->dataStore.LoopLevelCount = 6;
@@ -41,6 +50,20 @@ struct OfferChain {
     s.rewards->ShowOffer([this] { ++chest; });
     s.hw.Step();
   }
+  ~OfferChain() {
+    if (removed_) UiLocator::Instance->UiDataSourceList->DataList.push_back(*removed_);
+  }
+  // Takes the shop's row out of the screen table for this test.
+  void HideRow() {
+    auto& rows = UiLocator::Instance->UiDataSourceList->DataList;
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+      if (it->TypeName == ModelsPageUiProvider::StaticTypeName()) {
+        removed_ = *it;
+        rows.erase(it);
+        return;
+      }
+  }
+  std::optional<UiDataSource> removed_;
   CollectableOfferUiController* Heel() { return UiLocator::GetUi<CollectableOfferUiController>(); }
   JewelOfferUIController* Jewel() { return UiLocator::GetUi<JewelOfferUIController>(); }
   ModelsPageUiProvider* Page() { return UiLocator::GetUi<ModelsPageUiProvider>(); }
@@ -112,7 +135,7 @@ TEST_P(OfferLanding, DeclineLandsOnTheModelsPageOnlyWhenAllowed) {
   if (c.pageAfterHeel) {
     EXPECT_EQ(page->landedSection, ItemType::HEELS);
     EXPECT_EQ(o.chest, 0);
-    page->Hide();
+    Leave(*page);
   }
   if (c.jewelPending) {
     ASSERT_TRUE(o.Jewel()->IsShown());
@@ -121,7 +144,7 @@ TEST_P(OfferLanding, DeclineLandsOnTheModelsPageOnlyWhenAllowed) {
     if (c.landing) {
       EXPECT_EQ(page->landedSection, o.s.inventory->GetItem(o.jewel)->GetItemType());
       EXPECT_EQ(o.chest, 0) << "the chain waits for the page";
-      page->Hide();
+      Leave(*page);
     }
   }
   EXPECT_EQ(o.chest, 1);

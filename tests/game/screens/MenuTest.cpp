@@ -15,6 +15,7 @@
 #include "game/content/GameScene.h"
 #include "game/core/GameManager.h"
 #include "game/core/RemoteConfig.h"
+#include "game/shop/screen/ShopCanvasController.h"
 #include "game/economy/DSManager.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/FashionWeekManager.h"
@@ -22,6 +23,7 @@
 #include "game/ui/levelend/FailUiController.h"
 #include "game/ui/popups/HoveringTextCanvasController.h"
 #include "game/ui/menu/IntroManager.h"
+#include "game/ui/menu/ModelsPageUiProvider.h"
 #include "game/ui/base/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -83,6 +85,11 @@ TEST_P(MenuTaps, OnlyATapOutsideTheButtonsStarts) {
   EXPECT_EQ(Game().IsPlaying, row.starts);
   EXPECT_EQ(MenuOn(), row.menuStays);
   if (row.starts) return;
+  // The models page covers the runway: the player leaves it by its exit button first.
+  if (auto* page = UiLocator::GetUi<ModelsPageUiProvider>(); page && page->IsShown()) {
+    page->Canvas()->ExitButton->onClick.Raise();
+    hw.StepSeconds(0.5f);
+  }
   hw.Tap({540, 900});
   hw.Step();
   EXPECT_TRUE(Game().IsPlaying) << "the next tap on the runway starts";
@@ -91,7 +98,7 @@ TEST_P(MenuTaps, OnlyATapOutsideTheButtonsStarts) {
   EXPECT_FALSE(Intro().Shared->TopBarPartCanvas->Enabled());
 }
 
-// The shop and pack pages are not built yet: the locator finds nothing (and says so), the menu hides all the same.
+// The pack page is not built yet: the locator finds nothing (and says so), the menu hides all the same.
 INSTANTIATE_TEST_SUITE_P(
     Taps, MenuTaps,
     ::testing::Values(

@@ -13,6 +13,7 @@
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ItemSerializable.h"
 #include "game/ui/menu/IAPShopUiController.h"
+#include "game/shop/screen/ShopCanvasController.h"
 #include "game/ui/menu/ModelsPageUiProvider.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/offers/UnlockUiController.h"
@@ -21,6 +22,11 @@
 
 namespace pruxa::test {
 namespace {
+
+// The player leaves the shop by its exit button, which runs the landing's continuation.
+void Leave(ModelsPageUiProvider& page) {
+  if (ShopCanvasController* canvas = page.Canvas(); canvas && canvas->ExitButton) canvas->ExitButton->onClick.Raise();
+}
 
 using Ids = std::vector<ItemId>;
 
@@ -55,9 +61,21 @@ class UnlockScreenTest : public ::testing::Test {
     for (engine::Ref<engine::Button>* button : {&screen->ClaimButton, &screen->LoseButton})
       *button = engine::GameObject::Create("Button", screen->transform())->AddComponent<engine::Button>();
     unlock->SetActive(true);
-    page = Screen<ModelsPageUiProvider>();
+    page = ShopScreen();
     shop = Screen<IAPShopUiController>();
     hw.Step();
+  }
+  // A bare shop screen: its canvas, its exit button and the door other screens open it by.
+  ModelsPageUiProvider* ShopScreen() {
+    engine::GameObject* go = engine::GameObject::Create(ModelsPageUiProvider::StaticTypeName(), UiLocator::Instance->transform());
+    go->SetActive(false);
+    go->AddComponent<engine::Canvas>();
+    go->AddComponent<engine::CanvasGroup>();
+    auto* canvas = go->AddComponent<ShopCanvasController>();
+    canvas->ExitButton = engine::GameObject::Create("ExitButton", go->transform())->AddComponent<engine::Button>();
+    auto* provider = go->AddComponent<ModelsPageUiProvider>();
+    go->SetActive(true);
+    return provider;
   }
   template <class T>
   T* Screen() {
@@ -116,7 +134,7 @@ TEST_F(UnlockScreenTest, NormalClaimUnlocksTheHeadAndLandsOnTheModelsPage) {
   ASSERT_TRUE(page->IsShown());
   EXPECT_EQ(page->landedSection, liz.GetItemType());
   EXPECT_EQ(done, 0) << "the completion waits for the models page";
-  page->Hide();
+  Leave(*page);
   EXPECT_EQ(done, 1);
   EXPECT_TRUE(Sent("rw_level_unlock"));
 }
@@ -172,7 +190,7 @@ TEST_P(UnlockLose, RotatesAndLands) {
   const std::string landing = page->IsShown() ? "page" : shop->IsShown() ? "shop" : "none";
   EXPECT_EQ(landing, c.landing);
   EXPECT_EQ(done, c.doneAtHide);
-  page->Hide();
+  Leave(*page);
   shop->Hide();
   EXPECT_EQ(done, 1) << "the chain goes on exactly once";
   EXPECT_EQ(LandingCounter(), c.counter);

@@ -36,6 +36,7 @@
 #include "game/ui/base/UiController.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/offers/UnlockUiController.h"
+#include "game/shop/screen/ShopCanvasController.h"
 #include "game/ui/levelend/WinUiController.h"
 #include "tests/support/game/LevelRoute.h"
 
@@ -263,6 +264,7 @@ bool LevelBot::TapAnExit() {
       {"NotifConcentUiController", ExitOf(ui, &NotifConcentUiController::LaterButton)},
       {"RateUiController", ExitOf(ui, &RateUiController::LaterButton)},
       {"AdPopUpController", ExitOf(ui, &AdPopUpController::CloseButton)},
+      {"ShopCanvasController", ExitOf(ui, &ShopCanvasController::ExitButton)},  // a landing on the models page
   };
   for (const Exit& e : exits) {
     if (!e.button) continue;

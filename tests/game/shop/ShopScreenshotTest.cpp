@@ -1,0 +1,48 @@
+// The shop's SKIN page opened from the main menu of the assembled game scene, in Chinese and in English: the
+// picture is saved and must hold the cards of the grid and the section tabs' labels.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/text/Localization.h"
+#include "game/content/GameScene.h"
+#include "game/ui/base/UiLocator.h"
+#include "game/ui/menu/IntroUiController.h"
+#include "game/ui/menu/ModelsPageUiProvider.h"
+#include "tests/engine/window/ScreenCapture.h"
+#include "tests/engine/window/Xvfb.h"
+
+namespace pruxa::test {
+namespace {
+
+class ShopScreenshot : public engine::test::XvfbWindowTest {
+ protected:
+  void ShowSkinPage(const char* language, const std::string& name);
+};
+
+// The cards' light pink-grey and white faces.
+bool CardFace(const engine::Color32& c) { return c.r > 215 && c.g > 205 && c.b > 215; }
+// The tabs' white labels on their green and pink buttons.
+bool White(const engine::Color32& c) { return c.r > 240 && c.g > 240 && c.b > 240; }
+
+void ShopScreenshot::ShowSkinPage(const char* language, const std::string& name) {
+  engine::Localization::SetCurrentLanguage(language);
+  BuildGameWorld(hw.world());
+  hw.Step();
+  IntroUiController* intro = UiLocator::GetUi<IntroUiController>();
+  ASSERT_TRUE(intro && intro->ModelsPageButton);
+  intro->ModelsPageButton->onClick.Raise();
+  hw.StepSeconds(1.0f);  // past the fade and the tab tweens
+  ASSERT_TRUE(UiLocator::GetUi<ModelsPageUiProvider>()->IsShown());
+  const engine::test::Capture shot = engine::test::CaptureView(*window, hw.world(), name);
+  ASSERT_GT(shot.w, 0);
+  // The grid's two rows of cards (y up: 70..730) and the section tabs above it (750..870).
+  EXPECT_GT(shot.Count(40, 70, 1040, 730, CardFace), 20000) << "no cards on the grid";
+  EXPECT_GT(shot.Count(40, 750, 1040, 870, White), 150) << "no labels on the section tabs";
+}
+
+TEST_F(ShopScreenshot, SkinPageInChinese) { ShowSkinPage("Chinese", "shop-skin-zh"); }
+TEST_F(ShopScreenshot, SkinPageInEnglish) { ShowSkinPage("English", "shop-skin-en"); }
+
+}  // namespace
+}  // namespace pruxa::test
