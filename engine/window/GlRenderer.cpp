@@ -122,43 +122,38 @@ void main() {
 )";
 
 // The edge pass at the higher quality levels: where a pixel's luma differs enough from its four neighbours, it is
-// blended with the neighbour across the edge by a bilinear sample half a texel over, weighted by the contrast. One
-// full-screen pass with five samples a pixel, where 4x multisampling shaded, cleared and resolved four.
+// blended with the neighbour across the edge, weighted by the contrast. Five fetches a pixel without filtering or
+// branches (a software rasteriser runs both sides of one), where 4x multisampling shaded, cleared and resolved four.
 const char* kEdgeVertex = R"(#version 330 core
-out vec2 vUv;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vUv = p;
   gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 const char* kEdgeFragment = R"(#version 330 core
-in vec2 vUv;
 uniform sampler2D uTex;
-uniform vec2 uTexel;
+uniform ivec2 uOrigin;  // of the screen area in the window
 out vec4 fragColor;
-float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 void main() {
-  vec3 c = texture(uTex, vUv).rgb;
-  float l = Luma(c);
-  float n = Luma(textureOffset(uTex, vUv, ivec2(0, 1)).rgb), s = Luma(textureOffset(uTex, vUv, ivec2(0, -1)).rgb);
-  float e = Luma(textureOffset(uTex, vUv, ivec2(1, 0)).rgb), w = Luma(textureOffset(uTex, vUv, ivec2(-1, 0)).rgb);
+  ivec2 at = ivec2(gl_FragCoord.xy) - uOrigin;
+  ivec2 last = textureSize(uTex, 0) - 1;
+  vec3 c = texelFetch(uTex, at, 0).rgb;
+  vec3 cn = texelFetch(uTex, ivec2(at.x, min(at.y + 1, last.y)), 0).rgb;
+  vec3 cs = texelFetch(uTex, ivec2(at.x, max(at.y - 1, 0)), 0).rgb;
+  vec3 ce = texelFetch(uTex, ivec2(min(at.x + 1, last.x), at.y), 0).rgb;
+  vec3 cw = texelFetch(uTex, ivec2(max(at.x - 1, 0), at.y), 0).rgb;
+  float l = dot(c, kLuma), n = dot(cn, kLuma), s = dot(cs, kLuma), e = dot(ce, kLuma), w = dot(cw, kLuma);
   float hi = max(max(max(n, s), max(e, w)), l), lo = min(min(min(n, s), min(e, w)), l);
   float range = hi - lo;
-  if (range < max(0.06, hi * 0.15)) {
-    fragColor = vec4(c, 1.0);
-    return;
-  }
-  // Across a horizontal edge (luma changing up and down) step towards the steeper of north and south.
+  // Across a horizontal edge (luma changing up and down) towards the steeper of north and south, else east and west.
   bool across = abs(n + s - 2.0 * l) >= abs(e + w - 2.0 * l);
-  vec2 step = across ? vec2(0.0, abs(n - l) >= abs(s - l) ? uTexel.y : -uTexel.y)
-                     : vec2(abs(e - l) >= abs(w - l) ? uTexel.x : -uTexel.x, 0.0);
-  float weight = clamp(abs((n + s + e + w) * 0.25 - l) / range, 0.0, 1.0);
-  vec3 over = texture(uTex, vUv + step * 0.5).rgb;
+  vec3 over = across ? (abs(n - l) >= abs(s - l) ? cn : cs) : (abs(e - l) >= abs(w - l) ? ce : cw);
+  float weight = 0.5 * clamp(abs((n + s + e + w) * 0.25 - l) / max(range, 1e-4), 0.0, 1.0);
+  weight *= step(max(0.06, hi * 0.15), range);
   fragColor = vec4(mix(c, over, weight), 1.0);
 }
 )";
-// Per instance: the model-view matrix (4 columns), the normal matrix (3), the colour and the uv rect.
 constexpr unsigned kFirstInstanceAttribute = 3, kInstanceAttributes = 9;
 struct Instance {
   float modelView[16];
@@ -379,10 +374,8 @@ bool GlRenderer::EdgeTarget(int width, int height) {
   glGenTextures(1, &edge_.color);
   glBindTexture(GL_TEXTURE_2D, edge_.color);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glBindTexture(GL_TEXTURE_2D, 0);
   glGenRenderbuffers(1, &edge_.depth);
   glBindRenderbuffer(GL_RENDERBUFFER, edge_.depth);
@@ -396,9 +389,9 @@ bool GlRenderer::EdgeTarget(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (edge_.complete && !edge_.program) {
     edge_.program = CompileGlProgram(kEdgeVertex, kEdgeFragment);
-    edge_.texel = glGetUniformLocation(edge_.program, "uTexel");
     glUseProgram(edge_.program);
     glUniform1i(glGetUniformLocation(edge_.program, "uTex"), 0);
+    edge_.origin = glGetUniformLocation(edge_.program, "uOrigin");
     glUseProgram(0);
     glGenVertexArrays(1, &edge_.vao);
   }
@@ -424,7 +417,7 @@ void GlRenderer::ResolveEdges(const Viewport& screen) {
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
   glUseProgram(edge_.program);
-  glUniform2f(edge_.texel, 1.0f / static_cast<float>(edge_.width), 1.0f / static_cast<float>(edge_.height));
+  glUniform2i(edge_.origin, screen.x, screen.y);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, edge_.color);
   glBindVertexArray(edge_.vao);

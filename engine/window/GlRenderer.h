@@ -108,7 +108,7 @@ class GlRenderer {
   size_t nextInstanceBuffer_ = 0;
   struct {
     unsigned framebuffer = 0, color = 0, depth = 0, program = 0, vao = 0;
-    int texel = -1;
+    int origin = -1;
     int width = 0, height = 0;
     bool complete = false;
   } edge_;
