@@ -99,7 +99,7 @@ TEST(WindowSmoke, BoxSkyAndOverlayLandWhereTheyMust) {
   box->GetComponent<MeshRenderer>()->SetSharedMaterial(red);
   h.Step();
 
-  // High draws multisampled and resolves; Low draws straight into the window.
+  // High draws through the edge pass; Low draws straight into the window.
   for (int level : {0, 2}) {
     SCOPED_TRACE(QualitySettings::Names()[level]);
     QualitySettings::SetLevel(level);
