@@ -71,7 +71,7 @@ void Frames(benchmark::State& state, int count, int quality, bool overlay) {
     return;
   }
   test::HeadlessWorld hw;
-  QualitySettings::SetLevel(quality);  // multisampling only above the lowest level
+  QualitySettings::SetLevel(quality);  // the edge pass only above the lowest level
   Window window;
   std::string why;
   if (!window.Open(WindowConfig{}, &why)) {
@@ -93,7 +93,7 @@ void Frames(benchmark::State& state, int count, int quality, bool overlay) {
 }
 
 // Arguments: the number of primitives (0 shows what clearing and presenting cost alone) and the quality level
-// (0 "High" with 4x multisampling, 2 "Low" without).
+// (0 "High" with the edge pass, 2 "Low" without).
 void BM_Primitives(benchmark::State& state) {
   Frames(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
 }

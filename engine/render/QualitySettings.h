@@ -12,7 +12,7 @@ class QualitySettings {
   // Clamped to the known levels.
   static void SetLevel(int level);
   static const std::vector<std::string>& Names();
-  // The backend turns multisampling off at the lowest level.
+  // Edges are smoothed above the lowest level (by one post pass over the screen: cheaper than multisampling).
   static bool Multisampling() { return Level() < static_cast<int>(Names().size()) - 1; }
   // Lighting per pixel at the highest level only, else per vertex; fog per pixel above the lowest level.
   static bool PixelLighting() { return Level() == 0; }

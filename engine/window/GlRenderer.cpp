@@ -121,8 +121,39 @@ void main() {
 }
 )";
 
-constexpr int kSamples = 4;
-// Per instance: the model-view matrix (4 columns), the normal matrix (3), the colour and the uv rect.
+// The edge pass at the higher quality levels: where a pixel's luma differs enough from its four neighbours, it is
+// blended with the neighbour across the edge, weighted by the contrast. Five fetches a pixel without filtering or
+// branches (a software rasteriser runs both sides of one), where 4x multisampling shaded, cleared and resolved four.
+const char* kEdgeVertex = R"(#version 330 core
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+const char* kEdgeFragment = R"(#version 330 core
+uniform sampler2D uTex;
+uniform ivec2 uOrigin;  // of the screen area in the window
+out vec4 fragColor;
+const vec3 kLuma = vec3(0.299, 0.587, 0.114);
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy) - uOrigin;
+  ivec2 last = textureSize(uTex, 0) - 1;
+  vec3 c = texelFetch(uTex, at, 0).rgb;
+  vec3 cn = texelFetch(uTex, ivec2(at.x, min(at.y + 1, last.y)), 0).rgb;
+  vec3 cs = texelFetch(uTex, ivec2(at.x, max(at.y - 1, 0)), 0).rgb;
+  vec3 ce = texelFetch(uTex, ivec2(min(at.x + 1, last.x), at.y), 0).rgb;
+  vec3 cw = texelFetch(uTex, ivec2(max(at.x - 1, 0), at.y), 0).rgb;
+  float l = dot(c, kLuma), n = dot(cn, kLuma), s = dot(cs, kLuma), e = dot(ce, kLuma), w = dot(cw, kLuma);
+  float hi = max(max(max(n, s), max(e, w)), l), lo = min(min(min(n, s), min(e, w)), l);
+  float range = hi - lo;
+  // Across a horizontal edge (luma changing up and down) towards the steeper of north and south, else east and west.
+  bool across = abs(n + s - 2.0 * l) >= abs(e + w - 2.0 * l);
+  vec3 over = across ? (abs(n - l) >= abs(s - l) ? cn : cs) : (abs(e - l) >= abs(w - l) ? ce : cw);
+  float weight = 0.5 * clamp(abs((n + s + e + w) * 0.25 - l) / max(range, 1e-4), 0.0, 1.0);
+  weight *= step(max(0.06, hi * 0.15), range);
+  fragColor = vec4(mix(c, over, weight), 1.0);
+}
+)";
 constexpr unsigned kFirstInstanceAttribute = 3, kInstanceAttributes = 9;
 struct Instance {
   float modelView[16];
@@ -181,7 +212,9 @@ struct GlRenderer::Draw {
 GlRenderer::GlRenderer() { UseProgram(false, true); }  // a shader that does not compile fails the window now
 
 GlRenderer::~GlRenderer() {
-  ReleaseMultisampled();
+  ReleaseEdgeTarget();
+  if (edge_.program) glDeleteProgram(edge_.program);
+  if (edge_.vao) glDeleteVertexArrays(1, &edge_.vao);
   for (auto& [id, m] : meshes_) Release(m);
   for (auto& [id, t] : textures_) Release(t);
   for (auto& [key, p] : programs_) glDeleteProgram(p.id);
@@ -333,33 +366,68 @@ GlRenderer::GpuTexture* GlRenderer::TargetOf(RenderTexture& texture) {
   return &g;
 }
 
-bool GlRenderer::Multisampled(int width, int height) {
-  if (msaa_.framebuffer && msaa_.width == width && msaa_.height == height) return msaa_.complete;
-  ReleaseMultisampled();
-  msaa_.width = width;
-  msaa_.height = height;
-  glGenRenderbuffers(1, &msaa_.color);
-  glBindRenderbuffer(GL_RENDERBUFFER, msaa_.color);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, width, height);
-  glGenRenderbuffers(1, &msaa_.depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, msaa_.depth);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, width, height);
-  glGenFramebuffers(1, &msaa_.framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, msaa_.framebuffer);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaa_.color);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaa_.depth);
-  // Without multisampled buffers the screen is drawn directly, as at the lowest level.
-  msaa_.complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+bool GlRenderer::EdgeTarget(int width, int height) {
+  if (edge_.framebuffer && edge_.width == width && edge_.height == height) return edge_.complete;
+  ReleaseEdgeTarget();
+  edge_.width = width;
+  edge_.height = height;
+  glGenTextures(1, &edge_.color);
+  glBindTexture(GL_TEXTURE_2D, edge_.color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glGenRenderbuffers(1, &edge_.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, edge_.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glGenFramebuffers(1, &edge_.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, edge_.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, edge_.color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, edge_.depth);
+  // Without the buffer the screen is drawn directly, as at the lowest level.
+  edge_.complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  return msaa_.complete;
+  if (edge_.complete && !edge_.program) {
+    edge_.program = CompileGlProgram(kEdgeVertex, kEdgeFragment);
+    glUseProgram(edge_.program);
+    glUniform1i(glGetUniformLocation(edge_.program, "uTex"), 0);
+    edge_.origin = glGetUniformLocation(edge_.program, "uOrigin");
+    glUseProgram(0);
+    glGenVertexArrays(1, &edge_.vao);
+  }
+  return edge_.complete;
 }
 
-void GlRenderer::ReleaseMultisampled() {
-  if (!msaa_.framebuffer) return;
-    glDeleteFramebuffers(1, &msaa_.framebuffer);
-    glDeleteRenderbuffers(1, &msaa_.color);
-    glDeleteRenderbuffers(1, &msaa_.depth);
-  msaa_ = {};
+void GlRenderer::ReleaseEdgeTarget() {
+  if (!edge_.framebuffer) return;
+  glDeleteFramebuffers(1, &edge_.framebuffer);
+  glDeleteTextures(1, &edge_.color);
+  glDeleteRenderbuffers(1, &edge_.depth);
+  edge_.framebuffer = edge_.color = edge_.depth = 0;
+  edge_.width = edge_.height = 0;
+  edge_.complete = false;
+}
+
+void GlRenderer::ResolveEdges(const Viewport& screen) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(screen.x, screen.y, screen.width, screen.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glUseProgram(edge_.program);
+  glUniform2i(edge_.origin, screen.x, screen.y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, edge_.color);
+  glBindVertexArray(edge_.vao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glUseProgram(0);
+  current_ = 0;
+  ++stats_.batchDraws;
+  stats_.triangles += 1;
 }
 
 void GlRenderer::Collect() {
@@ -392,20 +460,14 @@ void GlRenderer::RenderWorld(World& world, const Viewport& screen) {
     if (ta != tb) return ta;
     return a->Depth() < b->Depth();
   });
-  // Multisampled screen cameras draw into their own buffer, resolved into the window's area afterwards; the
-  // lowest quality level draws straight into the window and pays nothing for it.
-  const bool msaa = QualitySettings::Multisampling() && Multisampled(screen.width, screen.height);
-  screenTarget_ = msaa ? msaa_.framebuffer : 0;
-  const Viewport area = msaa ? Viewport{0, 0, screen.width, screen.height} : screen;
+  // Above the lowest quality level screen cameras draw into their own buffer, whose edges one pass smooths into
+  // the window's area afterwards; the lowest level draws straight into the window and pays nothing for it.
+  const bool smooth = QualitySettings::Multisampling() && EdgeTarget(screen.width, screen.height);
+  screenTarget_ = smooth ? edge_.framebuffer : 0;
+  const Viewport area = smooth ? Viewport{0, 0, screen.width, screen.height} : screen;
   for (Camera* c : cameras)
     if (c->IsActiveAndEnabled()) RenderCamera(world, *c, area);
-  if (msaa) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, screen.width, screen.height, screen.x, screen.y, screen.x + screen.width,
-                      screen.y + screen.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
+  if (smooth) ResolveEdges(screen);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (frame_ % 60 == 0) Collect();
 }

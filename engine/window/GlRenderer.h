@@ -20,11 +20,11 @@ class RenderTexture;
 class Texture;
 class World;
 
-// Draws a World's render state with OpenGL 3.3 core: cameras by depth (render textures first), multisampled above
-// the lowest quality level; opaque meshes near first, then the sky gradient (or a solid clear) behind them, then
-// transparent meshes far first, with one directional light (Lambert) plus ambient and fog by view distance (per
-// pixel or per vertex as the quality level sets); draws of one mesh, shader and texture go out instanced; then
-// particles, trails and lines as camera-facing quads. Needs a current GL context.
+// Draws a World's render state with OpenGL 3.3 core: cameras by depth (render textures first), screen cameras
+// through an edge-smoothing pass above the lowest quality level; opaque meshes near first, then the sky gradient
+// (or a solid clear) behind them, then transparent meshes far first, with one directional light (Lambert) plus
+// ambient and fog by view distance (per pixel or per vertex as the quality level sets); draws of one mesh, shader
+// and texture go out instanced; then particles, trails and lines as camera-facing quads. Needs a current GL context.
 class GlRenderer {
  public:
   GlRenderer();
@@ -73,8 +73,10 @@ class GlRenderer {
   void DrawEffects(World& world, const Camera& camera, const Matrix4x4& viewProj);
   GpuMesh* MeshOf(Mesh& mesh);
   GpuTexture* TargetOf(RenderTexture& texture);
-  bool Multisampled(int width, int height);
-  void ReleaseMultisampled();
+  bool EdgeTarget(int width, int height);
+  void ReleaseEdgeTarget();
+  // The edge pass from the screen cameras' buffer into `screen` of the window.
+  void ResolveEdges(const Viewport& screen);
   void Collect();
   static void Release(GpuMesh& m);
   static void Release(GpuTexture& t);
@@ -105,10 +107,11 @@ class GlRenderer {
   std::vector<std::pair<unsigned, size_t>> instanceBuffers_;  // per mesh run of a frame: buffer, capacity in instances
   size_t nextInstanceBuffer_ = 0;
   struct {
-    unsigned framebuffer = 0, color = 0, depth = 0;
+    unsigned framebuffer = 0, color = 0, depth = 0, program = 0, vao = 0;
+    int origin = -1;
     int width = 0, height = 0;
     bool complete = false;
-  } msaa_;
+  } edge_;
   unsigned screenTarget_ = 0;  // where screen cameras draw this frame
   GlBatch batch_;
   std::unordered_map<uint32_t, GpuMesh> meshes_;

@@ -99,7 +99,7 @@ TEST(WindowSmoke, BoxSkyAndOverlayLandWhereTheyMust) {
   box->GetComponent<MeshRenderer>()->SetSharedMaterial(red);
   h.Step();
 
-  // High draws multisampled and resolves; Low draws straight into the window.
+  // High draws through the edge pass; Low draws straight into the window.
   for (int level : {0, 2}) {
     SCOPED_TRACE(QualitySettings::Names()[level]);
     QualitySettings::SetLevel(level);
@@ -143,6 +143,65 @@ TEST(WindowSmoke, BoxSkyAndOverlayLandWhereTheyMust) {
     EXPECT_GT(bright, 10) << "text line";
   }
   QualitySettings::SetLevel(0);
+}
+
+// The higher levels smooth a slanted hard edge with in-between shades and leave flat areas and the edge's place as
+// the lowest level draws them, also when the picture sits letterboxed off the window's origin.
+TEST(WindowSmoke, HigherLevelsSmoothEdgesInPlace) {
+  test::Xvfb x;
+  if (!x.Ready()) GTEST_SKIP() << "no X server for the window test: " << x.Why();
+  test::HeadlessWorld h;
+  Window window;
+  std::string why;
+  WindowConfig config;
+  config.width = 800;  // bars left and right of the 720x1280 picture
+  if (!window.Open(config, &why)) GTEST_SKIP() << "no GL 3.3 window on this X server: " << why;
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  Camera* camera = cam->AddComponent<Camera>();
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color(0, 0, 0, 1));
+  cam->transform()->SetPosition({0, 0, -6});
+  GameObject* box = CreatePrimitive(PrimitiveType::Cube);
+  box->transform()->SetLocalEulerAngles({0, 0, 20});
+  box->GetComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("White", "Unlit/Color"));
+  h.Step();
+
+  struct Shot {
+    std::vector<Color32> pixels;
+    int w = 0, h = 0;
+    int At(int px, int py) const { return pixels[static_cast<size_t>(py) * w + px].r; }
+  };
+  auto shoot = [&](int level) {
+    QualitySettings::SetLevel(level);
+    window.Render(h.world());
+    Shot s;
+    s.pixels = window.ReadPixels(&s.w, &s.h);
+    window.Present();
+    return s;
+  };
+  const Shot low = shoot(2), high = shoot(0);
+  QualitySettings::SetLevel(0);
+  ASSERT_EQ(high.w, 720);
+  ASSERT_EQ(high.h, 1280);
+  const int cx = high.w / 2, cy = high.h / 2;
+  EXPECT_EQ(high.At(cx, cy), 255) << "inside the box";
+  EXPECT_EQ(high.At(10, 10), 0) << "background";
+  int lowShades = 0, highShades = 0;
+  for (int py = cy - 100; py < cy + 100; ++py) {
+    int lowFirst = -1, highFirst = -1;
+    for (int px = 0; px < high.w; ++px) {
+      const int l = low.At(px, py), hi = high.At(px, py);
+      if (l > 8 && l < 247) ++lowShades;
+      if (hi > 8 && hi < 247) ++highShades;
+      if (lowFirst < 0 && l > 128) lowFirst = px;
+      if (highFirst < 0 && hi > 128) highFirst = px;
+    }
+    ASSERT_GE(lowFirst, 0);
+    EXPECT_NEAR(highFirst, lowFirst, 1) << "the edge stays where it is, row " << py;
+  }
+  EXPECT_EQ(lowShades, 0) << "the lowest level draws hard edges";
+  EXPECT_GT(highShades, 100) << "the higher level smooths them";
 }
 
 TEST(WindowSmoke, SkyGradientEffectsAndCamerasInDepthOrder) {
