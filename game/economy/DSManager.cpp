@@ -64,7 +64,9 @@ void DSManager::SendDsEvent(const std::string& name, const std::string& info) {
   Params params;
   params.Set("DSType", engine::EnumName(type));
   params.Set("Ui", name);
-  if (!Trim(info).empty()) params.Set("Info", info);
+  const bool withInfo = !Trim(info).empty();
+  if (withInfo) params.Set("Info", info);
+  engine::Log::Info("DIRECT_SALES_SHOWN " + engine::EnumName(type) + " " + name + (withInfo ? " " + info : ""));
   GameManager* game = GameManager::Instance.Get();
   EventUtility::Event(EventName::DIRECT_SALES_SHOWN, game ? game->GetLevelPlusOne() : 0, params);
 }

@@ -146,6 +146,18 @@ TEST(OfferScenario, TheSixthLevelsHeelIsWornToThePodiumAndOfferedFirst) {
   EXPECT_FALSE(rewards.isHeelOfferActive);
 }
 
+// Under the Halloween campaign the same level reports its branding: the platform at the start, and the heel
+// offer and win screens as they show.
+TEST(OfferScenario, TheSixthLevelReportsTheCampaignsBranding) {
+  SixthLevel s({{RemoteKey::DIRECT_SALES_TYPE, "Halloween"}});
+  ASSERT_NE(s.shoes, nullptr);
+  ASSERT_TRUE(s.Play().won);
+  LevelBot bot(s.hw);
+  ASSERT_TRUE(bot.ContinueToNextLevel()) << LevelBot::ShownScreens();
+  for (const char* name : {"LevelPlatformTexture", "CollectableOfferUiController", "WinUiController"})
+    EXPECT_GE(s.hw.log().Count(engine::LogLevel::Info, std::string("DIRECT_SALES_SHOWN Halloween ") + name), 1) << name;
+}
+
 // Pet, heel and jewel pending: they come in that order; with any one screen gone the rest still run, the chest
 // and win screens come once, the next level is built once and the level's environment is back for the win.
 TEST(OfferScenario, TheOfferChainRunsInOrderWhicheverScreenIsMissing) {
