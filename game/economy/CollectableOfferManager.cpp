@@ -20,6 +20,8 @@ void CollectableOfferManager::Awake() { ClaimInstance(this, Instance); }
 void CollectableOfferManager::OnEnable() {
   subscriptions_.Add(GameManager::OnLevelInitialized, this, &CollectableOfferManager::ResetItemCollected);
   subscriptions_.Add(VurnGameManager::OnLevelFail, this, &CollectableOfferManager::ResetItemCollected);
+  subscriptions_.Add(VurnGameManager::OnLevelComplete, this, &CollectableOfferManager::PassItem);
+  subscriptions_.Add(GameManager::OnLevelSkipped, this, &CollectableOfferManager::PassItem);
 }
 
 void CollectableOfferManager::OnDisable() {
@@ -27,17 +29,24 @@ void CollectableOfferManager::OnDisable() {
 }
 
 void CollectableOfferManager::Initialize() {
-  dataStore.Initialize(RemoteKey::JEWEL_REWARDED_ORDER, 0, RemoteKey::JEWEL_REWARDED_ITEMS,
-                       "303,305,343,344,308,27,342,318");
+  dataStore.Initialize();
 }
 
 ItemId CollectableOfferManager::GetJewelRewardId() {
   if (!dataStore.Initialized()) Initialize();
-  return dataStore.Next();
+  return dataStore.GetJewelItemId();
 }
 
 bool CollectableOfferManager::IsLevelJewelRewarded(int level) {
-  return dataStore.IsOnPeriod(level + 1) && GetJewelRewardId() != ItemId::EMPTY;
+  if (!dataStore.Initialized()) Initialize();
+  return OfferOrderStore::IsOnPeriod(level + 1, dataStore.LoopLevelCount) && GetJewelRewardId() != ItemId::EMPTY;
+}
+
+void CollectableOfferManager::PassItem() {
+  if (!isJewelOfferActive_) return;
+  if (!dataStore.Initialized()) Initialize();
+  dataStore.PassItem();
+  isJewelOfferActive_ = false;
 }
 
 void CollectableOfferManager::OnJewelCollected(ItemId itemId) {

@@ -6,7 +6,7 @@
 #include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/InventoryIds.h"
-#include "game/economy/OfferItemQueue.h"
+#include "game/economy/offers/JewelOfferDataStore.h"
 #include "game/shop/wardrobe/WardrobeRecords.h"
 
 namespace pruxa {
@@ -21,7 +21,7 @@ class CollectableOfferManager : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  OfferItemQueue dataStore;
+  JewelOfferDataStore dataStore;
   // The poses of the jewels the in-level pickup can offer.
   engine::ResRef<pruxa::JewelOfferMeshDataList> JewelOfferMeshDataList{WardrobePaths::kJewelOffers};
   // A jewel offer is pending after this level.
@@ -29,7 +29,7 @@ class CollectableOfferManager : public engine::Component {
   // The collected jewel.
   ItemId currentJewel = ItemId::EMPTY;
 
-  // Loads the jewel queue from the remote settings; done on first use otherwise.
+  // Loads the jewel queue and merges it with the saved orders; done on first use otherwise.
   void Initialize();
   bool Initialized() const { return dataStore.Initialized(); }
   // `level` is the 0-based index.
@@ -43,7 +43,14 @@ class CollectableOfferManager : public engine::Component {
   // The jewel offer with `currentJewel`, then `showChest`; a missing item or screen is skipped with an error.
   void ShowJewelOffer(const std::function<void()>& showChest);
   // The player took the jewel offer: it leaves the queue.
-  void CollectItem(ItemId itemId) { dataStore.Remove(itemId); }
+  void CollectItem(ItemId itemId) {
+    if (!Initialized()) Initialize();
+    dataStore.CollectItem(itemId);
+  }
+  // A completed or skipped level whose jewel offer was in play sends its head to the end of the queue.
+  void PassItem();
+  ItemId GetCurrentJewel() const { return currentJewel; }
+  bool ShouldShowJewelOffer() const { return shouldOfferJewel; }
   // A failed or newly built level drops the pending offer screen.
   void ResetItemCollected();
 

@@ -23,6 +23,8 @@ void InGameRewardManager::Awake() { ClaimInstance(this, Instance); }
 void InGameRewardManager::OnEnable() {
   subscriptions_.Add(GameManager::OnLevelInitialized, this, &InGameRewardManager::ResetItemCollected);
   subscriptions_.Add(VurnGameManager::OnLevelFail, this, &InGameRewardManager::ResetItemCollected);
+  subscriptions_.Add(VurnGameManager::OnLevelComplete, this, &InGameRewardManager::PassItem);
+  subscriptions_.Add(GameManager::OnLevelSkipped, this, &InGameRewardManager::PassItem);
 }
 
 void InGameRewardManager::OnDisable() {
@@ -30,17 +32,31 @@ void InGameRewardManager::OnDisable() {
 }
 
 void InGameRewardManager::Initialize() {
-  dataStore.Initialize(RemoteKey::IN_GAME_REWARDED_ORDER, 6, RemoteKey::IN_GAME_REWARDED_ITEMS,
-                       "16,18,15,211,203,208,17,12,10,11");
+  dataStore.Initialize();
 }
 
 ItemId InGameRewardManager::GetInGameRewardId() {
   if (!dataStore.Initialized()) Initialize();
-  return dataStore.Next();
+  return dataStore.GetInGameRewardId();
 }
 
 bool InGameRewardManager::IsLevelInGameRewarded(int level) {
-  return level != 0 && dataStore.IsOnPeriod(level + 1) && GetInGameRewardId() != ItemId::EMPTY;
+  if (!dataStore.Initialized()) Initialize();
+  return level != 0 && OfferOrderStore::IsOnPeriod(level + 1, dataStore.LoopLevelCount) &&
+         GetInGameRewardId() != ItemId::EMPTY;
+}
+
+void InGameRewardManager::PassItem() {
+  if (!isHeelOfferActive) return;
+  if (!dataStore.Initialized()) Initialize();
+  dataStore.PassItem();
+  isHeelOfferActive = false;
+}
+
+void InGameRewardManager::SetCurrentEnvironment(bool state) {
+  MapManager* map = MapManager::Instance.Get();
+  if (engine::Transform* environment = map ? map->CurrentEnvironment() : nullptr)
+    environment->gameObject()->SetActive(state);
 }
 
 void InGameRewardManager::OnItemCollected(ItemId itemId) {
@@ -59,8 +75,10 @@ void InGameRewardManager::ResetItemCollected() {
 }
 
 void InGameRewardManager::ShowOffer(const std::function<void()>& showChest) {
-  const auto next = [this, showChest] { ShowHeelOffer(showChest); };
-  if (!std::exchange(shouldOfferPet_, false)) return next();
+  // The offer stage stands where the level is; the level comes back when the chain ends.
+  SetCurrentEnvironment(false);
+  const auto next = [this, showChest] { OnOfferClosed(showChest); };
+  if (!std::exchange(shouldOfferPet_, false)) return ShowHeelOffer(showChest);
   InventoryManager* inventory = InventoryManager::Instance.Get();
   const ItemSerializable* pet = inventory ? inventory->GetItem(currentPet_) : nullptr;
   if (!pet) {
@@ -78,12 +96,8 @@ void InGameRewardManager::ShowOffer(const std::function<void()>& showChest) {
 }
 
 void InGameRewardManager::ShowHeelOffer(const std::function<void()>& showChest) {
-  const auto next = [showChest] {
-    CollectableOfferManager* jewels = CollectableOfferManager::Instance.Get();
-    if (jewels && jewels->shouldOfferJewel) return jewels->ShowJewelOffer(showChest);
-    if (showChest) showChest();
-  };
-  if (!std::exchange(shouldOfferHeel_, false)) return next();
+  const auto next = [this, showChest] { OnOfferClosed(showChest); };
+  shouldOfferHeel_ = false;
   InventoryManager* inventory = InventoryManager::Instance.Get();
   if (!inventory || !inventory->GetItem(currentHeel_)) {
     engine::Log::Error(engine::Format("Heel offer skipped: item {0} is not in the inventory", engine::EnumName(currentHeel_)));
@@ -92,6 +106,17 @@ void InGameRewardManager::ShowHeelOffer(const std::function<void()>& showChest) 
   CollectableOfferUiController* screen = UiLocator::GetUi<CollectableOfferUiController>();
   if (!screen) return next();
   screen->Show(currentHeel_, next, false);
+}
+
+void InGameRewardManager::OnOfferClosed(const std::function<void()>& showChest) {
+  if (shouldOfferHeel_) return ShowHeelOffer(showChest);
+  const auto end = [showChest] {
+    if (showChest) showChest();
+    SetCurrentEnvironment(true);
+  };
+  CollectableOfferManager* jewels = CollectableOfferManager::Instance.Get();
+  if (jewels && jewels->shouldOfferJewel) return jewels->ShowJewelOffer(end);
+  end();
 }
 
 }  // namespace pruxa

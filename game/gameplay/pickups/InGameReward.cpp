@@ -14,7 +14,7 @@ void InGameReward::UpdateInGameReward() {
     if (item != ItemId::EMPTY && rewards->IsLevelInGameRewarded(game->GetLevel())) {
       MarkCollectable();
       SetReward(item);
-      rewards->isHeelOfferActive = true;
+      rewards->HeelOfferActive();
       return;
     }
   }

@@ -31,7 +31,7 @@ TEST_P(OfferPickupShow, ShowsTheDueItemOnlyOnANormalLevelOfThePeriod) {
   const ItemId jewel = s.jewels->dataStore.Items.at(0);
   ASSERT_TRUE(s.inventory->GetItem(heel)->IsItemLocked());
   if (c.unlockAll)
-    for (auto* store : {&s.rewards->dataStore, &s.jewels->dataStore})
+    for (OfferOrderStore* store : std::initializer_list<OfferOrderStore*>{&s.rewards->dataStore, &s.jewels->dataStore})
       for (ItemId id : store->Items) s.inventory->GetItem(id)->Unlock(false, false, false, 0);
 
   s.shoes->UpdateInGameReward();

@@ -37,6 +37,11 @@ class PetGameManager : public GameManager {
   int level = 0;
   int GetLevel() override { return level; }
   void SetChallenge(bool challenge) { isChallengeLevel_ = challenge; }
+  void SetKind(bool challenge, bool fashionWeek, bool endless) {
+    isChallengeLevel_ = challenge;
+    isFashionLevel_ = fashionWeek;
+    isEndlessMode_ = endless;
+  }
 };
 
 using RemoteValues = std::vector<std::pair<RemoteKey, std::string>>;

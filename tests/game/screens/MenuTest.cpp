@@ -192,9 +192,10 @@ TEST_F(MenuGame, TheCampaignBonusButtonReportsEachShowAndOpensTheBonusOffer) {
   ASSERT_EQ(ds.type, DSType::Halloween);
   ds.trackedScreens = {"BonusButtonShown", "BonusButtonClick"};
   ASSERT_TRUE(Menu()->BonusButton->gameObject()->ActiveSelf()) << "fashion week on, campaign running, not played";
+  const int atBoot = hw.log().Count(LogLevel::Info, "DIRECT_SALES_SHOWN Halloween BonusButtonShown");
   Game().LoadLevel();
   Game().LoadLevel();
-  EXPECT_EQ(hw.log().Count(LogLevel::Info, "DIRECT_SALES_SHOWN Halloween BonusButtonShown"), 2);
+  EXPECT_EQ(hw.log().Count(LogLevel::Info, "DIRECT_SALES_SHOWN Halloween BonusButtonShown") - atBoot, 2);
   Menu()->BonusButton->onClick.Raise();
   hw.ExpectLog(LogLevel::Info, "DIRECT_SALES_SHOWN Halloween BonusButtonClick");
 }

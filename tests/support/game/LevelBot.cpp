@@ -214,13 +214,17 @@ LevelRun LevelBot::Play(const std::function<const LevelRoute&()>& routeNow, int 
 
 namespace {
 
-// The exit button of a shown screen of type T (any of them, subclasses too), once it can be pressed.
+// The exit button of a shown screen of type T (any of them, subclasses too), once it can be pressed; `shown`
+// gets the screen's own type name.
 template <class T>
-engine::Button* ExitOf(engine::GameObject& ui, engine::Ref<engine::Button> T::*exit) {
+engine::Button* ExitOf(engine::GameObject& ui, engine::Ref<engine::Button> T::*exit, std::string* shown = nullptr) {
   for (T* screen : ui.GetComponentsInChildren<T>(true)) {
     if (!screen->IsShown()) continue;
     engine::Button* b = (screen->*exit).Get();
-    if (b && b->gameObject()->ActiveInHierarchy() && b->IsInteractable()) return b;
+    if (b && b->gameObject()->ActiveInHierarchy() && b->IsInteractable()) {
+      if (shown) *shown = screen->TypeName();
+      return b;
+    }
   }
   return nullptr;
 }
@@ -250,10 +254,12 @@ bool LevelBot::TapAnExit() {
     const char* name;
     engine::Button* button;
   };
+  std::string offer = "ItemOfferUiController";  // heel, jewel and item offers, each by its own name
+  engine::Button* offerExit = ExitOf(ui, &ItemOfferUiController::LoseButton, &offer);
   const Exit exits[] = {
       {"WinUiController", ExitOf(ui, &WinUiController::NextButton)},
       {"UnlockUiController", ExitOf(ui, &UnlockUiController::LoseButton)},
-      {"ItemOfferUiController", ExitOf(ui, &ItemOfferUiController::LoseButton)},  // heel, jewel and item offers
+      {offer.c_str(), offerExit},
       {"PetOfferUiController", ExitOf(ui, &PetOfferUiController::LoseButton)},
       {"ChestUnlockController", ExitOf(ui, &ChestUnlockController::LoseIt)},
       {"ChallengeOfferUiController", ExitOf(ui, &ChallengeOfferUiController::LaterButton)},
