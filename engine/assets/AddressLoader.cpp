@@ -87,6 +87,8 @@ Loader& L() {
 }
 StaticReset reset([] {
   const uint64_t epoch = L().epoch + 1, nextRead = L().nextRead;
+  // A load still waiting holds its entry and the entry holds it: break the pair so neither outlives the reset.
+  for (auto& [address, entry] : L().entries) entry->waiting.clear();
   L() = Loader{};
   L().epoch = epoch;
   L().nextRead = nextRead;

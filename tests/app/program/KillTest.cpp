@@ -31,7 +31,10 @@ TEST_P(ProgramKill, KilledLaunchesLoseNothingAndTearNothing) {
     for (const std::string& failure : f.failures) ADD_FAILURE() << failure;
     EXPECT_EQ(f.rounds, kRoundsPerSeed);
     EXPECT_GT(f.killed, 0);
-    EXPECT_GT(f.levelsCompleted, 0) << "the launches never completed a level";
+    // Three seeded kills (the sanitizer tree's rounds) can all fall before the first completion.
+    if (kRoundsPerSeed >= 10) {
+      EXPECT_GT(f.levelsCompleted, 0) << "the launches never completed a level";
+    }
     EXPECT_GT(f.linesWritten, 0u);
   }
 }
