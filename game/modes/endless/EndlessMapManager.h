@@ -13,7 +13,7 @@
 #include "game/modes/endless/SerializedSegment.h"
 
 namespace engine {
-class Template;
+struct Template;
 class Transform;
 }  // namespace engine
 
