@@ -10,15 +10,15 @@
 
 namespace pruxa {
 
-struct MeshData {
-  engine::Ref<engine::MeshFilter> Filter;
-  engine::AssetHandle<engine::Mesh> Mesh;  // the reduced one
-};
-
 // Gives mesh filters meshes with fewer triangles.
 class OptimizationMeshComponent : public OptimizationComponent {
   ENGINE_TYPE(OptimizationMeshComponent)
  public:
+  // Nested: the wardrobe has a record of the same name.
+  struct MeshData {
+    engine::Ref<engine::MeshFilter> Filter;
+    engine::AssetHandle<engine::Mesh> Mesh;  // the reduced one
+  };
   std::vector<MeshData> MeshDataList;
 
   void Awake() override { EnsureRecorded(); }
