@@ -26,6 +26,7 @@
 #include "game/content/LevelContent.h"
 #include "game/content/ObstacleContent.h"
 #include "game/content/ParticleContent.h"
+#include "game/content/RoomContent.h"
 #include "game/content/ShowroomContent.h"
 #include "game/content/SpriteContent.h"
 #include "game/content/UiContent.h"
@@ -122,6 +123,7 @@ void BuildGameWorld(engine::World& world) {
   RegisterParticleContent();
   RegisterUiContent();
   RegisterShowroomContent();
+  RegisterRoomContent();
   RegisterConsoleContent();
   world.BeginBuild();
 
@@ -176,6 +178,7 @@ void BuildGameWorld(engine::World& world) {
   Manager<PetGemStateManager>("PetGemStateManager");
   Manager<ProgressionManager>("ProgressionManager");
   BuildShowroom();  // away from the runway: the model the shop and the offers show
+  BuildRooms();     // each model's room, loaded around the showroom model
 
   GameObject* wallets = GameObject::Create("Wallets");
   Manager<TicketManager>("TicketManager", wallets->transform());

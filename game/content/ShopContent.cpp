@@ -219,7 +219,8 @@ void BuildShop(GameObject& root) {
   GameObject* shop = Node("Shop", root.transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920});
   shop->AddComponent<engine::CanvasGroup>();
   engine::Transform* s = shop->transform();
-  Fill(*Node("Panel", s, {0.5f, 0.5f}, {0, -560}, {1080, 800}), {1, 1, 1, 0.9f});
+  GameObject* panel = Node("Panel", s, {0.5f, 0.5f}, {0, -560}, {1080, 800});
+  Fill(*panel, {1, 1, 1, 0.9f});
 
   ShopCanvasController* manager = canvas;
   manager->ShopObject = shop;
@@ -232,6 +233,9 @@ void BuildShop(GameObject& root) {
   manager->SectionButtonManager = SectionTabs(s);
   ShopSlideManager* dots = Dots(s);
   manager->SectionGrid = Grid(s, dots);
+  for (engine::GameObject* part : {panel, manager->SectionButtonManager->gameObject(), dots->gameObject(),
+                                   manager->SectionGrid->gameObject()})
+    canvas->RoomViewHideList.emplace_back(part->AddComponent<engine::CanvasGroup>());
 
   engine::Text* x = nullptr;
   canvas->ExitButton = ButtonNode("ExitButton", s, {440, 620}, {120, 120}, kPink, nullptr, &x);

@@ -36,7 +36,6 @@
 #include "game/content/ShopContent.h"
 #include "game/content/SpriteContent.h"
 #include "game/content/UnlockContent.h"
-#include "game/shop/RoomManager.h"
 #include "game/services/ParticleSpawner.h"
 #include "game/ui/popups/ConfettiUiController.h"
 #include "game/ui/popups/DirectSalesConfettiController.h"
@@ -351,11 +350,6 @@ UiLocator* BuildUiLocator() {
 void PlaceInterface() {
   PlaceProgressBarManager();
   engine::Instantiate(*engine::Resources::Load<engine::Template>(HintsPaths::kDragHint));
-  // Until the room scenes exist every room has as many levels as the progression table has rows.
-  constexpr int kRoomLevels = 8;
-  auto* rooms = GameObject::Create("RoomManager")->AddComponent<RoomManager>();
-  for (int id = static_cast<int>(RoomId::Default); id <= static_cast<int>(RoomId::Room_Tanya_Spiffy); ++id)
-    rooms->RoomLevelCounts[static_cast<RoomId>(id)] = kRoomLevels;
 }
 
 }  // namespace pruxa

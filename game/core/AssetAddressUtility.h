@@ -15,7 +15,7 @@ namespace pruxa {
 struct AssetAddressEntry {
   engine::AssetRefBase Reference;
   std::shared_ptr<void> LoadHandle;  // the finished load; dropping it releases the asset
-  engine::Object* Result = nullptr;
+  void* Result = nullptr;  // of the reference's own type: templates are no objects
   int Counter = 1;
 };
 
@@ -47,7 +47,7 @@ template <class T>
 void AssetAddressUtility::LoadAsset(const engine::AssetRef<T>& reference, Callback<T> done) {
   if (AssetAddressEntry* entry = IsItemInList(reference)) {
     ++entry->Counter;
-    done(dynamic_cast<T*>(entry->Result));
+    done(static_cast<T*>(entry->Result));
     return;
   }
   auto op = std::make_shared<engine::AsyncOp<T>>(engine::AddressLoader::LoadAsync(reference));

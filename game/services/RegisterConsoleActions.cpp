@@ -33,7 +33,7 @@
 #include "game/modes/FashionLeagueManager.h"
 #include "game/services/AdUtility.h"
 #include "game/services/device/OptimizationManager.h"
-#include "game/shop/RoomManager.h"
+#include "game/shop/rooms/RoomManager.h"
 #include "game/shop/wardrobe/ShopExtensionMeshManager.h"
 
 namespace pruxa {

@@ -5,7 +5,8 @@
 #include "game/core/ProgressionManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ModelSerializable.h"
-#include "game/shop/RoomManager.h"
+#include "game/shop/rooms/RoomAnimationController.h"
+#include "game/shop/rooms/RoomManager.h"
 #include "game/shop/showroom/P1Showroom.h"
 #include "game/shop/showroom/RenderCameraController.h"
 #include "game/shop/showroom/ShopShowRoomCharacterManager.h"
@@ -24,6 +25,9 @@ void Drag(bool on) {
 void StopTurntable() {
   if (ShowRoomPlatform* platform = ShowRoomPlatform::Instance.Get()) platform->StopRotation();
 }
+void RoomAnimations(bool on) {
+  if (RoomAnimationController* room = RoomAnimationController::Instance.Get()) room->SetEnable(on);
+}
 void Light(bool room) {
   if (DirectionalLightManager* light = DirectionalLightManager::Instance.Get()) room ? light->SetRoomValue() : light->SetInGameValue();
 }
@@ -35,10 +39,8 @@ void P2SimplifiedShowroom::OnEnter() {
     stage->SetRoomItemSelection();
   }
   Drag(true);
-  if (RoomManager* rooms = Rooms()) {
-    rooms->SetRoomAnimations(true);
-    rooms->SetRoomFog(true);
-  }
+  RoomAnimations(true);
+  if (RoomManager* rooms = Rooms()) rooms->SetRoomFog(true);
 }
 
 void P2SimplifiedShowroom::OnExit() {
@@ -49,7 +51,7 @@ void P2SimplifiedShowroom::OnExit() {
   }
   if (RoomManager* rooms = Rooms()) rooms->CloseRoom();
   Light(false);
-  if (RoomManager* rooms = Rooms()) rooms->SetRoomAnimations(false);
+  RoomAnimations(false);
   Drag(false);
   StopTurntable();
 }
@@ -60,7 +62,8 @@ void P2SimplifiedShowroom::OnShowroomCharacterUpdate(const UserActiveGameState& 
   if (ShopShowRoomCharacterManager* characters = ShopShowRoomCharacterManager::Instance.Get())
     characters->SetExtension(state, ShopShowRoomCharacterManager::UseCase::Shop, type);
   SetRoom(state);
-  if (RoomManager* rooms = Rooms()) rooms->WhenRoomLoaded([this] { FinishRoomView(); });
+  RoomManager* rooms = Rooms();
+  if (auto* loader = rooms ? rooms->GetActiveAssetLoader() : nullptr) loader->Subscribe([this](engine::Template*) { FinishRoomView(); });
 }
 
 void P2SimplifiedShowroom::SetRoom(const UserActiveGameState& state) {
@@ -102,8 +105,8 @@ void P2SimplifiedShowroom::OnCameraRender(ItemType shopPageId) {
     case ItemType::ROOM:
       Drag(false);
       StopTurntable();
+      RoomAnimations(true);
       if (rooms) {
-        rooms->SetRoomAnimations(true);
         rooms->SetShopCamera(ItemType::ROOM);
         rooms->SetRoomFog(false);
       }
@@ -115,10 +118,8 @@ void P2SimplifiedShowroom::OnCameraRender(ItemType shopPageId) {
 void P2SimplifiedShowroom::OnPageButton(ItemType type) {
   if (type == ItemType::ROOM) return;
   Drag(true);
-  if (RoomManager* rooms = Rooms()) {
-    rooms->SetRoomAnimations(false);
-    rooms->SetRoomFog(true);
-  }
+  RoomAnimations(false);
+  if (RoomManager* rooms = Rooms()) rooms->SetRoomFog(true);
 }
 
 void P2SimplifiedShowroom::OnSectionButton(ItemType, RareType) {}

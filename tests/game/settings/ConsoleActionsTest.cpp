@@ -21,7 +21,7 @@
 #include "game/core/TicketManager.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/economy/InventoryManager.h"
-#include "game/shop/RoomManager.h"
+#include "game/shop/rooms/RoomManager.h"
 #include "game/services/AdUtility.h"
 #include "game/services/RegisterConsoleActions.h"
 #include "game/services/device/OptimizationManager.h"
