@@ -75,40 +75,40 @@ void BuildRoom(GameObject& root, RoomId id) {
   AddPart(*rug, "RugBorder", PrimitiveType::Cylinder, {0, -0.5f, 0}, {1.12f, 0.5f, 1.12f}, l.furniture);
 
   // Level 2: sofa on her right, lamp on her left.
-  GameObject* sofa = Item(root, "Sofa", {-1.75f, 0, 1.5f});
+  GameObject* sofa = Item(root, "Sofa", {-1.3f, 0, 1.4f});
   AddPart(*sofa, "Seat", PrimitiveType::Cube, {0, 0.15f, 0}, {1.4f, 0.4f, 0.7f}, l.furniture);
   AddPart(*sofa, "Back", PrimitiveType::Cube, {0, 0.55f, 0.3f}, {1.4f, 0.6f, 0.15f}, l.furniture);
   AddPart(*sofa, "Cushion", round ? PrimitiveType::Sphere : PrimitiveType::Cube, {-0.35f, 0.45f, 0.05f},
           {0.3f, 0.3f, 0.12f}, l.accent);
-  GameObject* lamp = Item(root, "Lamp", {1.75f, 0, 1.6f});
+  GameObject* lamp = Item(root, "Lamp", {1.2f, 0, 1.3f});
   AddPart(*lamp, "Pole", PrimitiveType::Cylinder, {0, 0.75f, 0}, {0.05f, 0.8f, 0.05f}, l.metal);
   AddPart(*lamp, "Shade", round ? PrimitiveType::Sphere : PrimitiveType::Cylinder, {0, 1.6f, 0}, {0.45f, 0.3f, 0.45f},
           l.accent);
 
   // Level 3: a plant and a picture on the wall.
-  GameObject* plant = Item(root, "Plant", {-1.3f, 0, 0.4f});
+  GameObject* plant = Item(root, "Plant", {-0.95f, 0, 0.1f});
   AddPart(*plant, "Pot", PrimitiveType::Cylinder, {0, 0.15f, 0}, {0.3f, 0.15f, 0.3f}, "Materials/Rooms/Pot");
   AddPart(*plant, "Leaves", PrimitiveType::Sphere, {0, 0.55f, 0}, {0.55f, 0.6f, 0.55f}, "Materials/Rooms/Plant");
-  GameObject* frame = Item(root, "Frame", {0, 2.7f, 2.7f});
+  GameObject* frame = Item(root, "Frame", {0.45f, 2.35f, 2.7f});
   AddPart(*frame, "FrameBorder", PrimitiveType::Cube, {0, 0, 0}, {1.3f, 0.9f, 0.05f}, l.metal);
   AddPart(*frame, "Picture", PrimitiveType::Cube, {0, 0, -0.03f}, {1.1f, 0.7f, 0.03f}, l.accent);
 
   // Level 4: shelves by the wall and a mirror.
-  GameObject* shelf = Item(root, "Shelf", {1.9f, 0, 2.3f});
+  GameObject* shelf = Item(root, "Shelf", {1.45f, 0, 2.4f});
   AddPart(*shelf, "Case", PrimitiveType::Cube, {0, 0.9f, 0}, {0.9f, 1.8f, 0.35f}, l.furniture);
   for (int i = 0; i < 3; ++i)
     AddPart(*shelf, ("Box" + std::to_string(i)).c_str(), round && i == 1 ? PrimitiveType::Sphere : PrimitiveType::Cube,
             {-0.2f + 0.2f * static_cast<float>(i), 0.45f + 0.55f * static_cast<float>(i), -0.2f}, {0.2f, 0.2f, 0.2f},
             i == 1 ? l.accent : l.metal);
-  GameObject* mirror = Item(root, "Mirror", {-1.9f, 0, 2.5f});
+  GameObject* mirror = Item(root, "Mirror", {-0.6f, 0, 2.6f});
   AddPart(*mirror, "MirrorFrame", PrimitiveType::Cube, {0, 1.1f, 0}, {0.8f, 1.9f, 0.08f}, l.metal);
   AddPart(*mirror, "MirrorGlass", PrimitiveType::Cube, {0, 1.1f, -0.05f}, {0.65f, 1.75f, 0.03f}, "Materials/Rooms/Glass");
 
   // Level 5: a chandelier above her and a sign over the sofa.
-  GameObject* chandelier = Item(root, "Chandelier", {0, 3.4f, 1.2f});
+  GameObject* chandelier = Item(root, "Chandelier", {0, 3.0f, 1.2f});
   AddPart(*chandelier, "Ring", PrimitiveType::Cylinder, {0, 0, 0}, {0.9f, 0.03f, 0.9f}, l.metal);
   AddPart(*chandelier, "Bulb", PrimitiveType::Sphere, {0, -0.2f, 0}, {0.35f, 0.35f, 0.35f}, "Materials/Rooms/Glass");
-  GameObject* sign = Item(root, "Sign", {-1.5f, 2.9f, 2.65f});
+  GameObject* sign = Item(root, "Sign", {-1.3f, 2.4f, 2.65f});
   AddPart(*sign, "SignBoard", round ? PrimitiveType::Cylinder : PrimitiveType::Cube, {0, 0, 0},
           round ? Vector3{0.6f, 0.02f, 0.6f} : Vector3{1.0f, 0.45f, 0.04f}, l.accent);
   if (round) sign->transform()->GetChild(0)->SetLocalEulerAngles({90, 0, 0});
@@ -124,12 +124,12 @@ void BuildRoom(GameObject& root, RoomId id) {
   auto* camera = cameraObject->AddComponent<RoomCameraController>();
   const Vector3 o = kShowroomOrigin;
   RoomPositionAndCameraData& d = camera->PositionData;
-  d.CameraPosition = o + Vector3{0, 1.7f, -5.6f};
+  d.CameraPosition = o + Vector3{0, 1.9f, -7.4f};
   d.CameraRotation = {9, 0, 0};
-  d.CameraFOV = 44;
+  d.CameraFOV = 46;
   d.RoomLocalPosition = {};
   d.RoomLocalRotation = {};
-  d.RoomZoomPosition = o + Vector3{0, 1.3f, -3.4f};
+  d.RoomZoomPosition = o + Vector3{0, 1.4f, -4.6f};
   d.RoomZoomRotation = {5, 0, 0};
   d.ShopBodyPosition = o + Vector3{0, 1.0f, -4.4f};
   d.ShopBodyRotation = {4, 0, 0};
@@ -137,7 +137,7 @@ void BuildRoom(GameObject& root, RoomId id) {
   d.ShopItemRotation = {4, 0, 0};
   d.ShopShoePosition = o + Vector3{0, 0.3f, -1.7f};
   d.ShopShoeRotation = {6, 0, 0};
-  d.ShopRoomPosition = o + Vector3{0, 1.8f, -6.0f};
+  d.ShopRoomPosition = o + Vector3{0, 2.0f, -7.8f};
   d.ShopRoomRotation = {10, 0, 0};
   room->CameraController = camera;
 }

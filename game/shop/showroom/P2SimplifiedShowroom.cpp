@@ -13,6 +13,9 @@
 #include "game/shop/showroom/ShopShowroomManager.h"
 #include "game/shop/showroom/ShowRoomManuelRotation.h"
 #include "game/shop/showroom/ShowRoomPlatform.h"
+#include "game/shop/screen/ShopCanvasController.h"
+#include "game/ui/base/UiLocator.h"
+#include "game/ui/menu/ModelsPageUiProvider.h"
 
 namespace pruxa {
 
@@ -28,12 +31,19 @@ void StopTurntable() {
 void RoomAnimations(bool on) {
   if (RoomAnimationController* room = RoomAnimationController::Instance.Get()) room->SetEnable(on);
 }
+// The shop's own backdrop goes, so the room filmed behind the screens shows through.
+void ShopBackground(bool on) {
+  UiLocator::HideUi<ModelsPageUiProvider>([on](ModelsPageUiProvider& page) {
+    if (auto* shop = page.GetComponent<ShopCanvasController>()) shop->SetShopBg(on);
+  });
+}
 void Light(bool room) {
   if (DirectionalLightManager* light = DirectionalLightManager::Instance.Get()) room ? light->SetRoomValue() : light->SetInGameValue();
 }
 }  // namespace
 
 void P2SimplifiedShowroom::OnEnter() {
+  ShopBackground(false);
   if (ShopShowroomManager* stage = Stage()) {
     stage->OpenShowRoomCamera(true);
     stage->SetRoomItemSelection();
@@ -54,6 +64,7 @@ void P2SimplifiedShowroom::OnExit() {
   RoomAnimations(false);
   Drag(false);
   StopTurntable();
+  ShopBackground(false);
 }
 
 void P2SimplifiedShowroom::OnGameCharacterUpdate(const UserActiveGameState& state) { P1Showroom::DressGameCharacter(state); }
