@@ -6,7 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "game/content/GameScene.h"
+#include "game/core/RemoteConfig.h"
+#include "game/core/RemoteConfigUtility.h"
+#include "game/content/SplashContent.h"
 #include "game/economy/InventoryDataStore.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ModelSerializable.h"
@@ -162,6 +170,42 @@ TEST(RoomUpgradeScreen, TwoModelsSharingARoomSwitchWithoutTweens) {
   }
   s.hw.ExpectLog(engine::LogLevel::Info, "[ROOM_MANAGER] SetRoom Default 2 false true");
   s.hw.ExpectLog(engine::LogLevel::Info, "[ROOM_MANAGER] SetRoom Default 4 false true");
+}
+
+// The game scene loaded by its name as the program does, bought into, then loaded again from the saved data.
+TEST(RoomUpgradeScreen, ABoughtLevelIsThereAfterARestart) {
+  engine::test::HeadlessWorld hw;
+  const std::string key = RemoteConfigUtility::GetInstance().GetQuilmKey(RemoteKey::IS_V2_SIMPLIFIED, true);
+  RemoteConfig::GetInstance().Init(nlohmann::json{{"data", {{"keys", {key}}, {"values", {"true"}}}}}.dump(), "test");
+  engine::SceneManager::Register(SceneIndex::kGame, "Game", [] { BuildGameWorld(*engine::World::Current()); });
+  const auto roomPage = [&hw] {
+    UiLocator::GetUi<ModelsPageUiProvider>()->ShowStandard();
+    hw.StepSeconds(1.5f);
+    ShopManager::Instance->InternalPageClick(ItemType::ROOM);
+    hw.StepSeconds(1.5f);
+    return UiLocator::GetUi<RoomUpgradeUiController>();
+  };
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Game"));
+  hw.Step(3);
+  AdHarness ads(hw);
+  ads.SetAdsEnabled(true);
+  InventoryManager::Instance->GetSelectedModel()->SetModelLevel(2, true);
+  RoomUpgradeUiController* screen = roomPage();
+  ASSERT_EQ(screen->RoomLevelText->text(), "2/5");
+  ads.NextRewarded(AdOutcome::Finished);
+  screen->UpgradeButton->onClick.Raise();
+  hw.StepSeconds(0.6f);
+  ads.Pump(4);
+  hw.StepSeconds(2);
+  ASSERT_EQ(screen->RoomLevelText->text(), "3/5");
+
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Game"));
+  hw.Step(3);
+  screen = roomPage();
+  EXPECT_EQ(screen->RoomLevelText->text(), "3/5");
+  EXPECT_TRUE(UpgradeScene::Shows("Plant"));
+  EXPECT_FALSE(UpgradeScene::Shows("Shelf"));
+  RemoteConfig::GetInstance().Clear();
 }
 
 }  // namespace
