@@ -161,10 +161,10 @@ void BuildUpgradeScreen(GameObject& root) {
   screen->RoomText = TextNode("RoomText", left->transform(), {45, 0}, {340, 110}, 54, engine::Color::White());
   screen->LeftHolders = left->transform();
 
-  GameObject* right = Node("RightHolder", root.transform(), {0.5f, 0.5f}, {300, -430}, {380, 150});
+  GameObject* right = Node("RightHolder", root.transform(), {0.5f, 0.5f}, {290, -430}, {440, 150});
   Picture(*right, SpritePaths::kPanelSmall);
-  TextNode("LevelLabel", right->transform(), {-70, 0}, {210, 90}, 34, kInk, "ROOM LEVEL");
-  screen->RoomLevelText = TextNode("RoomLevelText", right->transform(), {90, 0}, {150, 110}, 64, kPink);
+  TextNode("LevelLabel", right->transform(), {-80, 0}, {250, 90}, 34, kInk, "ROOM LEVEL");
+  screen->RoomLevelText = TextNode("RoomLevelText", right->transform(), {125, 0}, {150, 110}, 64, kPink);
   screen->RightHolders = right->transform();
 }
 
