@@ -15,11 +15,13 @@
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ModelSerializable.h"
 #include "game/services/AudioType.h"
+#include "game/services/ParticleSpawner.h"
 #include "game/shop/rooms/RoomAnimationController.h"
 #include "game/shop/rooms/RoomFog.h"
 #include "game/shop/rooms/RoomItem.h"
 #include "game/shop/rooms/RoomManager.h"
 #include "game/shop/showroom/RenderCameraController.h"
+#include "game/shop/wardrobe/BoneHolder.h"
 #include "game/ui/levelend/P2SimplifiedWinUiDecorator.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
 
@@ -272,6 +274,58 @@ TEST(Rooms, IdleMovesComeAfterTenSecondsAndTheSelfiePhoneOnlyWhileStillOn) {
   s.hw.StepSeconds(12);
   EXPECT_EQ(moves->Elapsed(), 0.0f);
   EXPECT_FALSE(phone->ActiveSelf());
+}
+
+// Corvelle's own prop (her holders tagged "CustomItem") is put away while her room moves run; nobody else's is.
+TEST(Rooms, OnlyCorvellesCustomItemsHideDuringTheRoomMoves) {
+  for (ModelId id : {ModelId::Corvelle, ModelId::Emma}) {
+    SCOPED_TRACE(engine::EnumName(id));
+    RoomScene s(true);
+    RoomAnimationController* moves = RoomAnimationController::Instance.Get();
+    ASSERT_NE(moves, nullptr);
+    engine::GameObject* prop = engine::GameObject::Create("Mic", moves->transform());
+    prop->AddComponent<BoneHolder>();
+    prop->SetTag("CustomItem");
+    engine::GameObject* plain = engine::GameObject::Create("Plain", moves->transform());
+    plain->AddComponent<BoneHolder>();
+    ModelSerializable* model = InventoryManager::Instance->GetModel(id);
+    ASSERT_NE(model, nullptr);
+    model->Unlock(true, false, false);
+    InventoryManager::Instance->SelectModel(*model);
+    moves->SetEnable(true);
+    EXPECT_EQ(prop->ActiveSelf(), id != ModelId::Corvelle);
+    EXPECT_TRUE(plain->ActiveSelf());
+    moves->SetEnable(false);
+    EXPECT_TRUE(prop->ActiveSelf());
+  }
+}
+
+// The upgrade event comes only for the shown room at a level it has not stored; then she poses, the confetti
+// sounds and the bursts around her play.
+TEST(Rooms, TheUpgradeEffectFollowsTheEventAsRaised) {
+  RoomScene s(true);
+  ASSERT_NE(s.Show(RoomId::Room_Nina, 2), nullptr);
+  const struct {
+    const char* name;
+    RoomId id;
+    int level;
+    bool plays;
+  } cases[] = {
+      {"the stored level", RoomId::Room_Nina, 2, false},
+      {"another room", RoomId::Room_Amy, 3, false},
+      {"a new level of the shown room", RoomId::Room_Nina, 3, true},
+      {"that level again", RoomId::Room_Nina, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = RoomScene::Plays(AudioType::Confetti);
+    RoomScene::Rooms().SetRoomLevel(c.id, RoomLevelSerializable{{}, c.level});
+    EXPECT_EQ(RoomScene::Plays(AudioType::Confetti) - before, c.plays ? 1 : 0);
+  }
+  int bursts = 0;
+  for (ParticleSpawner* spawner : RoomScene::Rooms().GetComponentsInChildren<ParticleSpawner>())
+    bursts += spawner->Effect() && spawner->Effect()->IsPlaying();
+  EXPECT_EQ(bursts, 2);
 }
 
 // The simplified win lifts the worn model once per opening, after her room has loaded, until her room's top.
