@@ -114,7 +114,7 @@ TEST_F(InterfaceScene, EveryPieceIsPlacedWithItsLook) {
                                       menu->FashionLeagueButton->GetComponent<ButtonHighlightComponent>() &&
                                       menu->FashionLeagueButton->GetComponent<ButtonHighlightComponent>()->Icon},
       {"win layouts", win->ProductionComponents && win->V2SimplifiedComponents},
-      {"rooms stand-in", RoomManager::Instance && RoomManager::Instance->GetRoomLevelCount(RoomId::Room_Emma) > 0},
+      {"rooms", RoomManager::Instance && RoomManager::Instance->GetRoomLevelCount(RoomId::Room_Emma) > 0},
       {"settings level text bound", settings->LevelText && top->SettingsLevelText.Get() == settings->LevelText.Get()},
       {"settings shows the level", settings->LevelText && settings->LevelText->text() == top->LevelText->text() &&
                                        settings->LevelText->text() == "LEVEL 1"},
