@@ -65,6 +65,7 @@ void InGameLeaderboardUIController::ShowBoard(std::vector<LeaderboardEntry> boar
       break;
     }
   ClearQueue();  // a run set up again starts from a still board
+  windowBehind_ = false;
   _userScoreLine = nullptr;
   userRankShown_ = 0;
   UpdateList(false, false, true);
@@ -151,7 +152,13 @@ void InGameLeaderboardUIController::UpdatePlayerScore(int playerScore) {
   InGameScoreLine* mine = _userScoreLine.Get();
   if (mine) SetScoreLineData(*mine, me, false);
   InGameScoreLine* theirs = LineOf(passed.Info.Id);
-  if (!theirs || !mine) return;
+  if (!mine) return;
+  if (!theirs) {
+    // She passed someone off the window (it fell behind a quick climb): lay it out again once the queue is idle.
+    windowBehind_ = true;
+    if (_manualSequenceList.empty()) CatchUp();
+    return;
+  }
   // Where each will stand once the moves queued before this one have played.
   const engine::Vector2 p = theirs->GetTargetPosition(), myPlace = mine->GetTargetPosition();
   SetScoreLineData(*theirs, passed, false);
@@ -201,10 +208,18 @@ void InGameLeaderboardUIController::OnCompleteTween() {
     for (engine::Tween& t : _manualSequenceList.front().TweensToJoin) t.Complete();
     _manualSequenceList.pop_front();
   }
-  if (_manualSequenceList.empty())
-    CheckAndInsertNewRow();
-  else
+  if (!_manualSequenceList.empty())
     CheckPlaying();
+  else if (windowBehind_)
+    CatchUp();
+  else
+    CheckAndInsertNewRow();
+}
+
+void InGameLeaderboardUIController::CatchUp() {
+  windowBehind_ = false;
+  SortEntries();
+  UpdateList(true, false, false);
 }
 
 void InGameLeaderboardUIController::ClearQueue() {

@@ -51,12 +51,14 @@ class InGameLeaderboardUIController : public UiController {
   void CheckPlaying();
   void OnCompleteTween();
   void ClearQueue();
+  void CatchUp();
 
   std::vector<LeaderboardEntry> _leaderboardEntries;
   bool hasUser_ = false;
   int _initialUserPoint = 0;
   engine::Ref<InGameScoreLine> _userScoreLine;
   int userRankShown_ = 0;  // the rank her line last showed: confetti only on the way to the top
+  bool windowBehind_ = false;
   std::deque<ManualSequence> _manualSequenceList;
   float _duration = 0.3f;
 };

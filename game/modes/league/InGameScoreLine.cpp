@@ -76,6 +76,7 @@ engine::Tween InGameScoreLine::SetWidth(float duration, int width) {
 }
 
 engine::Tween InGameScoreLine::Hide(float duration) {
+  moveTween_.Kill();  // a queued move takes over from a running re-layout
   engine::RectTransform* rect = Rect();
   if (!rect) return {};
   targetPosition_ = {static_cast<float>(width_), targetPosition_.y};
@@ -83,6 +84,7 @@ engine::Tween InGameScoreLine::Hide(float duration) {
 }
 
 engine::Tween InGameScoreLine::ShowAt(float duration, float x, float y) {
+  moveTween_.Kill();  // a queued move takes over from a running re-layout
   engine::RectTransform* rect = Rect();
   if (!rect) return {};
   rect->SetAnchoredPosition({static_cast<float>(width_), y});
@@ -91,6 +93,7 @@ engine::Tween InGameScoreLine::ShowAt(float duration, float x, float y) {
 }
 
 engine::Tween InGameScoreLine::Move(float duration, float x, float y) {
+  moveTween_.Kill();  // a queued move takes over from a running re-layout
   engine::RectTransform* rect = Rect();
   if (!rect) return {};
   targetPosition_ = {x, y};

@@ -202,6 +202,7 @@ TEST_F(InGameBoard, ReachingTheTopPlaysConfettiOnce) {
     hw.Step();
   }
   for (int i = 0; i < 600 && board->QueuedSequences() > 0; ++i) hw.Step();
+  hw.StepSeconds(1.2f);  // the window, left behind by the climb, is laid out again
   EXPECT_EQ(ConfettiPlays(), before + 1);
   ExpectSettled({1, 2, 3, 4, 5}, 1);
   board->UpdatePlayerScore(900);
