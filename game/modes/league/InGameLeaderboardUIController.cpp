@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/text/Culture.h"
+#include "engine/text/Localization.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/modes/FashionLeagueManager.h"
 #include "game/services/PlayerInfoManager.h"
 #include "game/ui/popups/ConfettiUiController.h"
-#include "game/ui/base/LocalizationHelper.h"
 #include "game/ui/base/UiLocator.h"
 
 namespace pruxa {
@@ -52,8 +53,12 @@ void InGameLeaderboardUIController::ShowBoard(std::vector<LeaderboardEntry> boar
     }
   FashionLeagueManager* league = FashionLeagueManager::Instance.Get();
   const FashionLeagueData* active = league ? league->GetActiveFashionLeague() : nullptr;
-  if (engine::Text* name = LeagueNameText.Get(); name && active)
-    LocalizationHelper::SetTerm(*name, engine::Culture::ToUpperInvariant(active->RemoteData.name));
+  if (engine::Text* name = LeagueNameText.Get(); name && active) {
+    // The upper-cased name is the term; a league without a translation shows that name as it stands.
+    const std::string term = engine::Culture::ToUpperInvariant(active->RemoteData.name);
+    const std::optional<std::string> translated = engine::Localization::GetTranslation(term);
+    name->SetText(translated && !translated->empty() ? *translated : term);
+  }
   _leaderboardEntries = std::move(board);
   SortEntries();
   hasUser_ = false;

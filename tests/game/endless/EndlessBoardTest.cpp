@@ -27,6 +27,7 @@ TEST_F(EndlessTest, TheBoardFollowsTheRunAndHerLineClimbsPastRivals) {
   hw.StepSeconds(0.5f);
   EXPECT_TRUE(board->IsShown());
   EXPECT_TRUE(board->GetCanvas()->Enabled());
+  EXPECT_EQ(board->LeagueNameText->text(), "PARIS LEAGUE") << "the league's name upper-cased";
   const auto& league = FashionLeagueManager::Instance->GetLeaderBoard();
   ASSERT_GT(league.size(), 5u) << "the console's run stands on the league's generated board";
   EXPECT_EQ(board->Entries().size(), league.size());
