@@ -97,7 +97,8 @@ void EndlessManager::InitializeGameMode(const UserActiveGameState& userActiveGam
   dynamicEnv_ = nullptr;
   if (instantiateEnvironment_) InitializeEnvironment();
   isInitialized_ = true;
-  if (auto* board = UiLocator::GetUi<InGameLeaderboardUIController>()) board->Show();
+  board_ = UiLocator::GetUi<InGameLeaderboardUIController>();
+  if (InGameLeaderboardUIController* board = board_.Get()) board->Show();
   if (TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>()) bar->Hide();
 }
 
@@ -136,7 +137,7 @@ float EndlessManager::GetScore() const { return scoreCalculator_.GetScore(Charac
 
 void EndlessManager::Update() {
   if (!gameStarted_) return;
-  if (auto* board = UiLocator::GetUi<InGameLeaderboardUIController>()) board->UpdatePlayerScore(CalculatedScore());
+  if (InGameLeaderboardUIController* board = board_.Get()) board->UpdatePlayerScore(CalculatedScore());
   if (!instantiateEnvironment_) return;
   const float z = CharacterZ();
   envTranslateVec_ = engine::Vector3(0, 0, z - characterDeltaZ_);
