@@ -114,6 +114,8 @@ void RegisterConsoleActions::RegisterActions() {
   add("Consent Popup", [] { OpenConsentPopup(); });
   // Until the league screen starts runs for players, the console starts one.
   add("Start Endless Run", [] {
+    // The standings the league screen would have shown, for the markers and the in-run board.
+    if (FashionLeagueManager* league = FashionLeagueManager::Instance.Get()) league->SetLeaderBoard(true);
     if (GameManager::Instance) GameManager::Instance->InitializeLevel(nullptr, false, true);
   });
 }
