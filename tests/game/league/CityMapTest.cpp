@@ -86,6 +86,9 @@ TEST_F(CityMapSceneTest, SlotStatesFollowTheCurrentLeague) {
     EXPECT_EQ(Slot(i).Canvas->WorldCamera(), expected[i].look != Look::NoCity ? map->FashionWeekCamera.Get() : nullptr);
   }
   EXPECT_EQ(Slot(2).CityName->text(), "LONDON LEAGUE");
+  auto* plate = dynamic_cast<engine::RectTransform*>(Slot(2).CityName->transform()->Parent());
+  ASSERT_NE(plate, nullptr);
+  EXPECT_NEAR(plate->SizeDelta().x, Slot(2).CityName->PreferredWidth() + 60, 0.5f) << "the plate fits the name";
   EXPECT_EQ(Slot(2).City()->Parent(), Slot(2).transform()) << "the city stands in its slot";
   EXPECT_EQ(Count("Cities/Paris"), 1);
 
