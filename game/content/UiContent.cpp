@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/content/ChallengeContent.h"
+#include "game/content/CityMapContent.h"
 #include "game/content/LeaderboardContent.h"
 #include "game/content/FashionWeekContent.h"
 #include "game/content/ChestContent.h"
@@ -315,6 +316,7 @@ void RegisterUiContent() {
   RegisterHintsContent();
   RegisterChallengeContent();
   RegisterLeaderboardContent();
+  RegisterCityMapContent();
   RegisterFashionWeekContent();
   RegisterUnlockContent();
   RegisterShopContent();
