@@ -13,6 +13,7 @@
 #include "game/shop/screen/SectionButton.h"
 #include "game/shop/screen/SectionGridCellView.h"
 #include "game/shop/screen/SectionGridController.h"
+#include "game/shop/screen/ShopButtonBarController.h"
 #include "game/shop/screen/ShopCanvasController.h"
 #include "game/shop/screen/ShopItemController.h"
 #include "game/shop/screen/ShopManager.h"
@@ -103,7 +104,7 @@ ShopPageButtonManager* PageTabs(GameObject& root, const char* name, bool simplif
 }
 
 ShopSectionButtonManager* SectionTabs(engine::Transform* parent) {
-  GameObject* go = Node("SectionTabs", parent, {0.5f, 0.5f}, {0, -150}, {1000, 130});
+  GameObject* go = Node("SectionTabs", parent, {0.5f, 0.5f}, {0, -120}, {1000, 130});
   auto* manager = go->AddComponent<ShopSectionButtonManager>();
   const char* names[] = {"CUTE", "STAR", "QUEEN"};
   for (int i = 0; i < 3; ++i) {
@@ -156,14 +157,15 @@ void Card(engine::Transform* cell, int index) {
 SectionGridCellView* CellTemplate(engine::Transform* parent) {
   GameObject* cell = Node("SectionGridCellView", parent, {0, 0.5f}, {0, 0}, {kCellWidth, kCellHeight});
   auto* view = cell->AddComponent<SectionGridCellView>();
+  view->RandomOpenAnimation = ShopPaths::kRandomOpenAnimation;
   for (int i = 0; i < 8; ++i) Card(cell->transform(), i);
   cell->SetActive(false);
   return view;
 }
 
 SectionGridController* Grid(engine::Transform* parent, ShopSlideManager* dots) {
-  GameObject* view = Node("SectionGrid", parent, {0.5f, 0.5f}, {0, -560}, {kCellWidth, kCellHeight});
-  auto* bg = Node("SectionBg", view->transform(), {0.5f, 0.5f}, {0, 0}, {1040, 700});
+  GameObject* view = Node("SectionGrid", parent, {0.5f, 0.5f}, {0, -500}, {kCellWidth, kCellHeight});
+  auto* bg = Node("SectionBg", view->transform(), {0.5f, 0.5f}, {0, 0}, {1040, 680});
   engine::Image* bgImage = Picture(*bg, SpritePaths::kShopCuteBg);
   auto* scroll = view->AddComponent<engine::ScrollRect>();
   scroll->SetVertical(false);
@@ -191,7 +193,7 @@ SectionGridController* Grid(engine::Transform* parent, ShopSlideManager* dots) {
 }
 
 ShopSlideManager* Dots(engine::Transform* parent) {
-  GameObject* go = Node("PageDots", parent, {0.5f, 0.5f}, {0, -920}, {kDots * 44.0f, 40});
+  GameObject* go = Node("PageDots", parent, {0.5f, 0.5f}, {0, -860}, {kDots * 44.0f, 40});
   auto* slide = go->AddComponent<ShopSlideManager>();
   for (int i = 0; i < kDots; ++i) {
     GameObject* dot = Node(("Dot " + std::to_string(i)).c_str(), go->transform(), {0.5f, 0.5f},
@@ -204,6 +206,50 @@ ShopSlideManager* Dots(engine::Transform* parent) {
     slide->SlideToggleList.emplace_back(dot);
   }
   return slide;
+}
+
+// An information band of the bar, in place of its buttons.
+GameObject* InfoPanel(const char* name, engine::Transform* bar, const char* term) {
+  GameObject* panel = Node(name, bar, {0.5f, 0.5f}, {0, 0}, {1000, 84});
+  Fill(*panel, kTile);
+  TextNode("Text", panel->transform(), {0, 0}, {960, 80}, 40, Color::White(), term);
+  panel->SetActive(false);
+  return panel;
+}
+
+// The bar under the grid: random unlock and watch-ad buttons, the max button over the buy button, and the
+// panels of sections not bought with gems.
+ShopButtonBarController* ButtonBar(engine::Transform* parent) {
+  GameObject* go = Node("ButtonBar", parent, {0.5f, 0.5f}, {0, -916}, {1000, 84});
+  auto* bar = go->AddComponent<ShopButtonBarController>();
+  GameObject* holder = Node("ButtonHolder", go->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 84});
+  engine::Text* price = nullptr;
+  bar->BuyButton = ButtonNode("BuyButton", holder->transform(), {-215, 0}, {560, 84}, kPink, nullptr, &price);
+  auto* priceRect = static_cast<engine::RectTransform*>(price->transform());
+  priceRect->SetAnchoredPosition({180, 0});
+  priceRect->SetSizeDelta({180, 80});
+  price->SetFontSize(40);
+  TextNode("Term", bar->BuyButton->transform(), {-90, 0}, {360, 80}, 32, Color::White(), "UNLOCK RANDOM")
+      ->SetRaycastTarget(false);
+  engine::Text* reward = nullptr;
+  bar->WatchAdButton = ButtonNode("WatchAdButton", holder->transform(), {290, 0}, {400, 84}, kGreen, nullptr, &reward);
+  AdBadge(*bar->WatchAdButton);
+  auto* rewardRect = static_cast<engine::RectTransform*>(reward->transform());
+  rewardRect->SetAnchoredPosition({40, 0});
+  rewardRect->SetSizeDelta({280, 80});
+  reward->SetFontSize(40);
+  bar->ButtonHolder = holder;
+  bar->MaxLevelButton = ButtonNode("MaxLevelButton", go->transform(), {-215, 0}, {560, 84}, kGrey, "ALL UNLOCKED");
+  bar->MaxLevelButton->gameObject()->SetActive(false);
+  bar->SpecialInfoHolder = InfoPanel("SpecialInfo", go->transform(), "FIND THEM IN OFFERS");
+  bar->RewardedInfoHolder = InfoPanel("RewardedInfo", go->transform(), "WATCH VIDEOS TO UNLOCK");
+  bar->PetInfoHolder = InfoPanel("PetInfo", go->transform(), "WATCH VIDEOS TO ADOPT IT");
+  bar->OtherInfoHolderOne = Node("OtherInfoOne", go->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 96});
+  bar->OtherInfoHolderTwo = Node("OtherInfoTwo", go->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 96});
+  bar->OtherInfoHolderOne->SetActive(false);
+  bar->OtherInfoHolderTwo->SetActive(false);
+  holder->SetActive(false);
+  return bar;
 }
 
 void BuildShop(GameObject& root) {
@@ -232,6 +278,7 @@ void BuildShop(GameObject& root) {
   manager->SectionButtonManager = SectionTabs(s);
   ShopSlideManager* dots = Dots(s);
   manager->SectionGrid = Grid(s, dots);
+  manager->SectionGrid->ButtonBarController = ButtonBar(s);
 
   engine::Text* x = nullptr;
   canvas->ExitButton = ButtonNode("ExitButton", s, {440, 620}, {120, 120}, kPink, nullptr, &x);
