@@ -7,6 +7,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/content/BannerContent.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/ShowroomContent.h"
 #include "game/content/SpriteContent.h"
@@ -21,6 +22,7 @@
 #include "game/shop/screen/ShopPageButtonManager.h"
 #include "game/shop/screen/ShopSectionButtonManager.h"
 #include "game/shop/screen/ShopSlideManager.h"
+#include "game/services/CanvasContainerResizer.h"
 #include "game/ui/menu/ModelsPageUiProvider.h"
 
 namespace pruxa {
@@ -262,15 +264,24 @@ void BuildShop(GameObject& root) {
   engine::RawImage* showroom = AddShowroomView(root.transform(), {0, 390}, {780, 1040});
   canvas->BgRawImage = showroom->gameObject();
 
+  // The shop's controls fill the screen and give the banner its strip: the lower half (grid and bar) rides
+  // on the container's bottom edge, the tabs and exit on its top.
   GameObject* shop = Node("Shop", root.transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+  Rect(*shop)->SetAnchors({0, 0}, {1, 1});
+  Rect(*shop)->SetSizeDelta({0, 0});
   shop->AddComponent<engine::CanvasGroup>();
-  engine::Transform* s = shop->transform();
+  auto* resizer = shop->AddComponent<CanvasContainerResizer>();
+  resizer->OffsetTop = 0;
+  resizer->OffsetBottom = kBannerBackdropHeight + 5;  // with the margin the banner adds on Android
+  GameObject* lower = Node("Lower", shop->transform(), {0.5f, 0}, {0, 960}, {1080, 1920});
+  GameObject* upper = Node("Upper", shop->transform(), {0.5f, 1}, {0, -960}, {1080, 1920});
+  engine::Transform* s = lower->transform();
   Fill(*Node("Panel", s, {0.5f, 0.5f}, {0, -560}, {1080, 800}), {1, 1, 1, 0.9f});
 
   ShopCanvasController* manager = canvas;
   manager->ShopObject = shop;
-  ShopPageButtonManager* standard = PageTabs(*shop, "PageTabsA", false);
-  ShopPageButtonManager* simplified = PageTabs(*shop, "PageTabsB", true);
+  ShopPageButtonManager* standard = PageTabs(*upper, "PageTabsA", false);
+  ShopPageButtonManager* simplified = PageTabs(*upper, "PageTabsB", true);
   standard->gameObject()->SetActive(true);
   simplified->gameObject()->SetActive(true);
   manager->PageButtonManagerA = standard;
@@ -281,9 +292,9 @@ void BuildShop(GameObject& root) {
   manager->SectionGrid->ButtonBarController = ButtonBar(s);
 
   engine::Text* x = nullptr;
-  canvas->ExitButton = ButtonNode("ExitButton", s, {440, 620}, {120, 120}, kPink, nullptr, &x);
+  canvas->ExitButton = ButtonNode("ExitButton", upper->transform(), {440, 620}, {120, 120}, kPink, nullptr, &x);
   x->SetText("X");
-  GameObject* simplifiedExit = Node("ExitAbV2Simplified", s, {0.5f, 0.5f}, {0, 880}, {1080, 140});
+  GameObject* simplifiedExit = Node("ExitAbV2Simplified", upper->transform(), {0.5f, 0.5f}, {0, 880}, {1080, 140});
   engine::Text* back = nullptr;
   canvas->ExitButtonAbV2Simplified =
       ButtonNode("ExitButton", simplifiedExit->transform(), {-440, 0}, {120, 120}, kPink, nullptr, &back);

@@ -6,6 +6,7 @@
 
 #include "engine/text/Localization.h"
 #include "game/content/GameScene.h"
+#include "game/services/AdManager.h"
 #include "game/shop/screen/ShopManager.h"
 #include "game/shop/screen/ShopPageButtonManager.h"
 #include "game/ui/base/UiLocator.h"
@@ -65,6 +66,25 @@ TEST_F(ShopScreenshot, RegularPageWithItsBar) {
   EXPECT_GT(shot.Count(560, 2, 1040, 86, green), 6000) << "no watch-ad button";
   EXPECT_GT(shot.Count(40, 2, 1040, 86, White), 800) << "no labels on the bar";
   EXPECT_GT(shot.Count(40, 140, 1040, 790, CardFace), 20000) << "no cards on the grid";
+}
+
+// With the banner on, the shop's container gives it the bottom strip: the bar sits on the banner's backdrop.
+TEST_F(ShopScreenshot, TheBarMakesRoomForTheBanner) {
+  engine::Localization::SetCurrentLanguage("English");
+  BuildGameWorld(hw.world());
+  hw.Step();
+  UiLocator::GetUi<IntroUiController>()->ModelsPageButton->onClick.Raise();
+  hw.StepSeconds(1.0f);
+  for (const auto& ref : ShopManager::Instance->PageButtons()->Buttons())
+    if (ref && ref->GetShopPageId() == ItemType::HEELS) ref->gameObject()->GetComponent<engine::Button>()->onClick.Raise();
+  AdManager::OnBrelkAdsAdLoadedEvent("banner", 0);
+  hw.StepSeconds(1.0f);
+  const engine::test::Capture shot = engine::test::CaptureView(*window, hw.world(), "shop-heels-banner");
+  ASSERT_GT(shot.w, 0);
+  const auto dark = [](const engine::Color32& c) { return c.r < 130 && c.g < 100 && c.b < 120 && c.r > c.g; };
+  const auto pink = [](const engine::Color32& c) { return c.r > 200 && c.g < 120 && c.b > 100 && c.b < 190; };
+  EXPECT_GT(shot.Count(40, 10, 1040, 160, dark), 50000) << "no banner backdrop along the bottom";
+  EXPECT_GT(shot.Count(40, 177, 540, 261, pink), 8000) << "the random-unlock button is not above the banner";
 }
 
 TEST_F(ShopScreenshot, SkinPageInChinese) { ShowSkinPage("Chinese", "shop-skin-zh"); }
