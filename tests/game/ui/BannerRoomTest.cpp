@@ -20,6 +20,7 @@
 #include "game/shop/screen/ShopManager.h"
 #include "game/shop/screen/ShopPageButtonManager.h"
 #include "game/ui/base/UiLocator.h"
+#include "game/ui/menu/IntroShared.h"
 #include "game/ui/menu/IntroUiController.h"
 #include "game/ui/menu/ModelsPageUiProvider.h"
 #include "tests/support/HeadlessWorld.h"
@@ -84,6 +85,23 @@ TEST(BannerRoom, TheShopsBarClearsTheBannerOnEveryPhoneAspectAndComesBackAfter) 
     AdManager::OnBrelkAdsAdFailedEvent("banner", "gate closed");
     hw.StepSeconds(1.0f);
     EXPECT_NEAR(SpanOf(bar).bottom, before.bottom, 0.5f) << "the room is given back";
+  }
+}
+
+TEST(BannerRoom, TheMenuHintRisesOverTheBanner) {
+  for (const int height : {1920, 2520}) {
+    SCOPED_TRACE(height);
+    engine::test::HeadlessWorld hw;
+    engine::Screen::SetSize(1080, height);
+    BuildGameWorld(hw.world());
+    hw.Step();
+    engine::Transform* hint = UiLocator::GetUi<IntroUiController>()->gameObject()->GetComponentInChildren<IntroShared>(true)->TutorialView->transform();
+    const Span before = SpanOf(hint);
+    AdManager::OnBrelkAdsAdLoadedEvent("banner", 0);
+    hw.StepSeconds(1.0f);
+    const Span banner = SpanOf(BannerController::Instance->BannerBackground.Get());
+    EXPECT_LT(before.bottom, banner.top) << "without room the banner would cover the hint";
+    EXPECT_GE(SpanOf(hint).bottom, banner.top);
   }
 }
 
