@@ -243,7 +243,7 @@ ShopButtonBarController* ButtonBar(engine::Transform* parent) {
   bar->ButtonHolder = holder;
   bar->MaxLevelButton = ButtonNode("MaxLevelButton", go->transform(), {-215, 0}, {560, 84}, kGrey, "ALL UNLOCKED");
   bar->MaxLevelButton->gameObject()->SetActive(false);
-  bar->SpecialInfoHolder = InfoPanel("SpecialInfo", go->transform(), "FIND THEM IN OFFERS");
+  bar->SpecialInfoHolder = InfoPanel("SpecialInfo", go->transform(), "SPECIAL COLLECTION");
   bar->RewardedInfoHolder = InfoPanel("RewardedInfo", go->transform(), "WATCH VIDEOS TO UNLOCK");
   bar->PetInfoHolder = InfoPanel("PetInfo", go->transform(), "WATCH VIDEOS TO ADOPT IT");
   bar->OtherInfoHolderOne = Node("OtherInfoOne", go->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 96});
