@@ -48,6 +48,7 @@
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/ui/base/UiDataSource.h"
 #include "game/ui/base/UiLocator.h"
+#include "game/services/ScreenMatchUpdater.h"
 
 namespace pruxa {
 
@@ -330,6 +331,7 @@ UiLocator* BuildUiLocator() {
   scaler->SetMode(engine::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1080, 1920});
   scaler->SetMatchWidthOrHeight(0.5f);
+  root->AddComponent<ScreenMatchUpdater>();  // phones scale the screens by width
   root->AddComponent<engine::GraphicRaycaster>();
   canvas->Fit();
 
