@@ -59,6 +59,17 @@ void FashionWeekOfferUiController::Show(FashionWeekProgress* fashionData, Action
 }
 
 void FashionWeekOfferUiController::HandleFashionWeek(FashionWeekProgress& fashionData) {
+  if (GameConstants::DIRECT_SALES_TYPE() == DSType::Halloween) {
+    // A regular city shows no campaign dressing; the campaign's own city gets it back after one did.
+    const bool own = DSFashionWeekController::IsDirectSalesBonusLevel(fashionData.Name);
+    if (DsObjectGroupController) {
+      if (own)
+        DsObjectGroupController->ShowDirectSalesItems();
+      else
+        DsObjectGroupController->HideDirectSalesItems();
+    }
+    if (DsTopSpriteController) DsTopSpriteController->Apply(own ? DSType::Halloween : DSType::None);
+  }
   if (CityName) LocalizationHelper::SetTerm(*CityName, fashionData.Name);
 }
 
