@@ -60,6 +60,7 @@ void BuildHeelOffer(GameObject& root) {
   engine::Transform* r = BuildOfferFrame(root, *screen, "NEW HEELS!");
   GameObject* back = Node("Background", r, {0.5f, 0.5f}, {0, 150}, {1080, 760});
   screen->BackgroundImage = Fill(*back, Color{1, 1, 1, 0.15f});
+  SkinColor(*back, screen->BackgroundImage.Get(), "OfferBackground");
   back->transform()->SetSiblingIndex(0);
   AddShowroomView(r, {0, 150}, {560, 746});
 }

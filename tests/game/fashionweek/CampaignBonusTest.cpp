@@ -212,6 +212,17 @@ TEST_P(CampaignLooks, TheOfferChestAndMenuInTheCampaignsColours) {
   } else {
     EXPECT_GT(pale, dark) << "the default pale tiles";
   }
+  chest->Hide();
+  hw.StepSeconds(1);
+  if (!look.campaign) return;
+
+  // The campaign's own city: its banner at the top, where a regular city has the ribbon.
+  auto* week = UiLocator::GetUi<FashionWeekOfferUiController>();
+  ASSERT_NE(week, nullptr);
+  week->Show(DSFashionWeekController::GetFashionWeekProgress(), nullptr, nullptr);
+  hw.StepSeconds(3);
+  engine::test::Capture city = engine::test::CaptureView(*window, hw.world(), "campaign-fashion-week-offer-" + suffix);
+  EXPECT_GT(city.Count(0, 1500, 1080, 1900, CampaignPurple), city.w * city.h / 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaigns, CampaignLooks, ::testing::Values(Look{"Halloween", true}, Look{"", false}),
