@@ -25,6 +25,7 @@
 #include "game/modes/FashionWeekManager.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/levelend/ChestUnlockController.h"
+#include "game/ui/levelend/WinUiController.h"
 #include "game/ui/menu/IntroManager.h"
 #include "game/ui/menu/IntroUiController.h"
 #include "game/ui/offers/CollectableOfferUiController.h"
@@ -159,10 +160,10 @@ bool CampaignPurple(const engine::Color32& c) { return c.r < 110 && c.b > c.g + 
 // The default chest tile's pale pink.
 bool PalePink(const engine::Color32& c) { return c.r > 230 && c.g > 190 && c.b > 210; }
 
-// The heel offer for the campaign's own heels, the chest room and the menu, drawn with and without the campaign:
-// the campaign puts its night banner over the offer, dark tiles in the chest grid and its colour on the bonus
-// button; the default look shows neither.
-TEST_P(CampaignLooks, TheOfferChestAndMenuInTheCampaignsColours) {
+// The menu, the heel offer for the campaign's own heels, the chest room and the win screen, with and without it:
+// the campaign puts its night banner over the offer, dark tiles in the chest grid, its colour on the bonus button
+// and pumpkins on the win screen; the default look shows none of them.
+TEST_P(CampaignLooks, TheMenuOfferChestAndWinInTheCampaignsColours) {
   const Look& look = GetParam();
   engine::test::Xvfb x;
   if (!x.Ready()) GTEST_SKIP() << "no X server: " << x.Why();
@@ -213,6 +214,21 @@ TEST_P(CampaignLooks, TheOfferChestAndMenuInTheCampaignsColours) {
     EXPECT_GT(pale, dark) << "the default pale tiles";
   }
   chest->Hide();
+  hw.StepSeconds(1);
+
+  // The win screen washed in the campaign's purple, with its pumpkins; clear without a campaign.
+  auto* win = UiLocator::GetUi<WinUiController>();
+  ASSERT_NE(win, nullptr);
+  win->ShowWithoutProgression(10, nullptr);
+  hw.StepSeconds(1);
+  engine::test::Capture won = engine::test::CaptureView(*window, hw.world(), "campaign-win-" + suffix);
+  auto pumpkin = [](const engine::Color32& c) { return c.r > 200 && c.g > 80 && c.g < 160 && c.b < 60; };
+  const int orange = won.Count(0, 400, 190, 700, pumpkin) + won.Count(900, 400, 1080, 700, pumpkin);
+  if (look.campaign)
+    EXPECT_GT(orange, 500) << "the pumpkins at the foot of the win screen";
+  else
+    EXPECT_LT(orange, 50);
+  win->Hide();
   hw.StepSeconds(1);
   if (!look.campaign) return;
 
