@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
 #include "game/content/GameScene.h"
@@ -22,6 +23,7 @@
 #include "game/core/VurnPrefAdapter.h"
 #include "game/economy/DSFashionWeekController.h"
 #include "game/economy/DSManager.h"
+#include "game/economy/directsales/DirectSalesObjectGroupController.h"
 #include "game/modes/FashionWeekManager.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/levelend/ChestUnlockController.h"
@@ -73,6 +75,17 @@ class CampaignBonus : public ::testing::Test {
     return {p.x, p.y};
   }
 
+  // The campaign parts of the runway's finish in view: -1 when the level has no finish with them.
+  static int CampaignFinishShown() {
+    int shown = -1;
+    for (auto* groups : engine::FindObjectsOfType<DirectSalesObjectGroupController>())
+      for (const auto& holder : groups->ParentHolderList)
+        if (holder.DSObjectParent && holder.DSType == DSType::Halloween &&
+            holder.DSObjectParent->Name().rfind("Campaign", 0) == 0)
+          shown = std::max(shown, 0) + (holder.DSObjectParent->ActiveSelf() ? 1 : 0);
+    return shown;
+  }
+
   engine::test::HeadlessWorld hw;
 };
 
@@ -88,6 +101,7 @@ TEST_F(CampaignBonus, TheBonusButtonOpensTheSkinnedCityWhichIsPlayedOnce) {
   ASSERT_NE(ground, nullptr);
   EXPECT_FALSE(ground->ActiveSelf());
 
+  EXPECT_EQ(CampaignFinishShown(), 2) << "a normal level's finish: the campaign's banner and end wall";
   engine::Button& bonus = *Menu().BonusButton;
   ASSERT_TRUE(bonus.gameObject()->ActiveInHierarchy());
   EXPECT_EQ(bonus.transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>()->sprite(),
@@ -114,6 +128,7 @@ TEST_F(CampaignBonus, TheBonusButtonOpensTheSkinnedCityWhichIsPlayedOnce) {
   ASSERT_TRUE(game.IsFashionWeekLevel());
   EXPECT_EQ(FashionWeekManager::Instance->ActiveCustomEventProgress, city) << "the very campaign record";
   EXPECT_TRUE(ground->ActiveSelf()) << "the bonus ground on its own level";
+  EXPECT_EQ(CampaignFinishShown(), 0) << "a fashion-week finish keeps the plain look";
   EXPECT_EQ(Reports("BonusLevelStarted"), 1);
 
   LevelBot bot(hw);
