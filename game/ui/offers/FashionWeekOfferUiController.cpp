@@ -40,6 +40,7 @@ void FashionWeekOfferUiController::Show(FashionWeekProgress* fashionData, Action
     }
     if (GroundImage) GroundImage->SetActive(false);
     if (RawImage) RawImage->SetAnchoredPosition({RawImage->AnchoredPosition().x, 1090});
+    if (DSFashionWeekController* campaign = DSFashionWeekController::Instance.Get()) campaign->SetSkyBox();
   } else {
     if (GroundImage) GroundImage->SetActive(true);
     FashionWeekShowroom::Enter(FashionWeekStage::Offer);
@@ -117,6 +118,9 @@ void FashionWeekOfferUiController::OnAccept() {
         if (GameManager::Instance) GameManager::Instance->StopInGameMusic();
         Action complete = std::move(_onComplete);
         if (complete) complete();
+        // The campaign's city keeps the campaign's sky over the level the completion set up.
+        if (_isDirectSales)
+          if (DSFashionWeekController* campaign = DSFashionWeekController::Instance.Get()) campaign->SetSkyBox();
       });
   if (!sent) SetButtonInteractable(true);
 }

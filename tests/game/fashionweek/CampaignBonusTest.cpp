@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
 #include "game/content/GameScene.h"
@@ -129,6 +130,9 @@ TEST_F(CampaignBonus, TheBonusButtonOpensTheSkinnedCityWhichIsPlayedOnce) {
   EXPECT_EQ(FashionWeekManager::Instance->ActiveCustomEventProgress, city) << "the very campaign record";
   EXPECT_TRUE(ground->ActiveSelf()) << "the bonus ground on its own level";
   EXPECT_EQ(CampaignFinishShown(), 0) << "a fashion-week finish keeps the plain look";
+  EnvironmentSet* sky = DSFashionWeekController::Instance->EnvironmentSet.Get();
+  ASSERT_NE(sky, nullptr);
+  EXPECT_EQ(engine::RenderSettings::Skybox(), sky->GetSkyboxMaterial()) << "the campaign's sky over its city";
   EXPECT_EQ(Reports("BonusLevelStarted"), 1);
 
   LevelBot bot(hw);
