@@ -193,6 +193,9 @@ TEST_P(CampaignLooks, TheMenuOfferChestAndWinInTheCampaignsColours) {
   const std::string suffix = look.campaign ? "halloween" : "none";
 
   hw.StepSeconds(1);
+  engine::GameObject* scenery = engine::GameObject::Find("CampaignScenery");
+  ASSERT_NE(scenery, nullptr);
+  EXPECT_EQ(scenery->transform()->ChildCount(), look.campaign ? 1 : 0) << "the campaign's scenery by the runway";
   engine::test::Capture menu = engine::test::CaptureView(*window, hw.world(), "campaign-menu-" + suffix);
   ASSERT_GT(menu.w, 0);
   if (look.campaign) {
