@@ -1,5 +1,7 @@
 #include "game/content/DirectSalesContent.h"
 
+#include <vector>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
@@ -101,28 +103,43 @@ DSPositionController* SkinPosition(GameObject& on, const char* element) {
 
 DSObjectGroupController* CampaignDecorations(GameObject& parent, DSAnimationController& movable, float top) {
   GameObject* holder = Node("CampaignDecorations", parent.transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920});
-  GameObject* halloween = Node("Halloween", holder->transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920});
-  const struct { const char* name; const char* sprite; Vector2 pos, size, swing; } parts[] = {
-      {"BatLeft", "Sprites/DirectSales/Bat", {-360, top}, {200, 100}, {-300, top + 60}},
-      {"BatRight", "Sprites/DirectSales/Bat", {380, top - 90}, {160, 80}, {320, top - 20}},
-      {"PumpkinLeft", "Sprites/DirectSales/Pumpkin", {-420, -420}, {170, 170}, {0, 0}},
-      {"PumpkinRight", "Sprites/DirectSales/Pumpkin", {430, -440}, {140, 140}, {0, 0}},
+  struct Part {
+    const char* name;
+    const char* sprite;
+    Vector2 pos, size, swing;  // a zero swing stands still
   };
-  for (const auto& part : parts) {
-    GameObject* go = Decoration(*halloween, part.name, part.sprite, part.pos, part.size);
-    if (part.swing.x == 0 && part.swing.y == 0) continue;
-    GameObject* target = Node("SwingTarget", halloween->transform(), {0.5f, 0.5f}, part.swing, {1, 1});
-    DSAnimationController::DirectSalesMovableObject entry;
-    entry.DSType = DSType::Halloween;
-    entry.Movable = go->transform();
-    entry.TargetPos = target->transform();
-    entry._duration = 1.6f;
-    movable.MovableList.push_back(entry);
-  }
+  const struct {
+    DSType type;
+    const char* name;
+    std::vector<Part> parts;
+  } campaigns[] = {
+      {DSType::Halloween, "Halloween",
+       {{"BatLeft", "Sprites/DirectSales/Bat", {-360, top}, {200, 100}, {-300, top + 60}},
+        {"BatRight", "Sprites/DirectSales/Bat", {380, top - 90}, {160, 80}, {320, top - 20}},
+        {"PumpkinLeft", "Sprites/DirectSales/Pumpkin", {-420, -420}, {170, 170}, {0, 0}},
+        {"PumpkinRight", "Sprites/DirectSales/Pumpkin", {430, -440}, {140, 140}, {0, 0}}}},
+      {DSType::FantasyIsland, "FantasyIsland",
+       {{"ShellLeft", "Sprites/DirectSales/Shell", {-420, -420}, {140, 140}, {-420, -390}},
+        {"ShellRight", "Sprites/DirectSales/Shell", {430, -440}, {110, 110}, {430, -410}}}},
+  };
   auto* groups = holder->AddComponent<DSObjectGroupController>();
   groups->SerializableList.push_back({DSType::None, {}});
-  groups->SerializableList.push_back({DSType::Halloween, {halloween}});
-  halloween->SetActive(false);
+  for (const auto& campaign : campaigns) {
+    GameObject* group = Node(campaign.name, holder->transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    for (const Part& part : campaign.parts) {
+      GameObject* go = Decoration(*group, part.name, part.sprite, part.pos, part.size);
+      if (part.swing.x == 0 && part.swing.y == 0) continue;
+      GameObject* target = Node("SwingTarget", group->transform(), {0.5f, 0.5f}, part.swing, {1, 1});
+      DSAnimationController::DirectSalesMovableObject entry;
+      entry.DSType = campaign.type;
+      entry.Movable = go->transform();
+      entry.TargetPos = target->transform();
+      entry._duration = 1.6f;
+      movable.MovableList.push_back(entry);
+    }
+    groups->SerializableList.push_back({campaign.type, {group}});
+    group->SetActive(false);
+  }
   return groups;
 }
 
