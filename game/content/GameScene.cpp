@@ -60,6 +60,7 @@
 #include "game/modes/FashionWeekManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdUtility.h"
+#include "game/services/CanvasContainerResizerManager.h"
 #include "game/services/NotificationPromptManager.h"
 #include "game/services/device/DeviceQualityManager.h"
 #include "game/services/device/OptimizationManager.h"
@@ -140,6 +141,7 @@ void BuildGameWorld(engine::World& world) {
   Manager<PlayerInfoManager>("PlayerInfoManager", services->transform());
   Manager<AdManager>("AdManager", services->transform());
   Manager<AdUtility>("AdUtility", services->transform());
+  Manager<CanvasContainerResizerManager>("CanvasContainerResizerManager", services->transform());
   auto* sprites = Manager<SpriteManager>("SpriteManager", services->transform());
   sprites->SpriteSOList = engine::ResRef<TypeToSpriteSOList>(SpritePaths::kSpriteTypes);
   sprites->DefaultSprite = engine::ResRef<engine::Sprite>(SpritePaths::kGem);

@@ -10,6 +10,8 @@
 #include "game/content/DirectSalesContent.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/SpriteContent.h"
+#include "game/content/BannerContent.h"
+#include "game/services/CanvasContainerResizer.h"
 #include "game/ui/hints/ButtonHighlightComponent.h"
 #include "game/ui/menu/IntroShared.h"
 #include "game/ui/menu/IntroUiController.h"
@@ -115,6 +117,7 @@ void BuildMainMenu(GameObject& root) {
   shared->TopBarPartCanvasGroup->SetAlpha(0);
   shared->TopBarPartCanvasGroup->SetInteractable(false);
   shared->TutorialView = Hint(*part);
+  part->AddComponent<CanvasContainerResizer>()->OffsetBottom = kBannerBackdropHeight + 5;  // the hint clears the banner
 }
 
 }  // namespace

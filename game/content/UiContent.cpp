@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/content/ChallengeContent.h"
+#include "game/content/CityMapContent.h"
 #include "game/content/LeaderboardContent.h"
 #include "game/content/FashionWeekContent.h"
 #include "game/content/ChestContent.h"
@@ -47,6 +48,7 @@
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/ui/base/UiDataSource.h"
 #include "game/ui/base/UiLocator.h"
+#include "game/services/ScreenMatchUpdater.h"
 
 namespace pruxa {
 
@@ -315,6 +317,7 @@ void RegisterUiContent() {
   RegisterHintsContent();
   RegisterChallengeContent();
   RegisterLeaderboardContent();
+  RegisterCityMapContent();
   RegisterFashionWeekContent();
   RegisterUnlockContent();
   RegisterShopContent();
@@ -328,6 +331,7 @@ UiLocator* BuildUiLocator() {
   scaler->SetMode(engine::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1080, 1920});
   scaler->SetMatchWidthOrHeight(0.5f);
+  root->AddComponent<ScreenMatchUpdater>();  // phones scale the screens by width
   root->AddComponent<engine::GraphicRaycaster>();
   canvas->Fit();
 
