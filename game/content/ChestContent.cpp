@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/content/DirectSalesContent.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/SpriteContent.h"
 #include "game/ui/levelend/ChestGridPart.h"
@@ -44,6 +45,9 @@ void Chest(engine::Transform* grid, int index) {
   auto* chest = go->AddComponent<ChestGridPart>();
   chest->BackgroundImage = Picture(*go, SpritePaths::kChestTile);
   chest->TileSprite = chest->BackgroundImage->sprite();
+  // Look holders only: the chest reads them when it closes.
+  chest->DSColorController = SkinColor(*go, nullptr, "ChestTile");
+  chest->DSSpriteController = SkinSprite(*go, nullptr, "ChestTile");
   chest->Button = go->AddComponent<engine::Button>();
   GameObject* picture = Node("ChestImage", go->transform(), {0.5f, 0.5f}, {0, 0}, {200, 170});
   chest->ChestImage = Picture(*picture, SpritePaths::kChestClosed);
@@ -62,14 +66,20 @@ void BuildChestRoom(GameObject& root) {
   GameObject* dim = Node("Dim", root.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* dimRect = static_cast<engine::RectTransform*>(dim->transform());
   dimRect->SetAnchors({0, 0}, {1, 1});
-  Picture(*dim, SpritePaths::kChestBackground, Color(1, 1, 1, 0.96f));
+  DSColorController* backdrop = SkinColor(*dim, Picture(*dim, SpritePaths::kChestBackground, Color(1, 1, 1, 0.96f)),
+                                          "ChestBackground");
   engine::Transform* r = root.transform();
   auto* room = root.AddComponent<ChestUnlockController>();
+  auto* skin = root.AddComponent<DSChestController>();
+  room->DSChestController = skin;
+  skin->DirectSalesState = {backdrop};
+  skin->CustomDirectSalesState = {backdrop};
   TextNode("Title", r, {0, 790}, {1000, 140}, 96, kGold, "OPEN THE CHESTS");
 
   GameObject* prize = Node("BestOffer", r, {0.5f, 0.5f}, {0, 560}, {300, 300});
   GameObject* glow = Node("Glow", prize->transform(), {0.5f, 0.5f}, {0, 0}, {300, 300});
-  Picture(*glow, SpritePaths::kGlow);
+  // The campaign's own item as the prize glows in the campaign colour.
+  skin->CustomDirectSalesState.push_back(SkinColor(*glow, Picture(*glow, SpritePaths::kGlow), "ChestPrizeGlow"));
   room->Glow = glow->AddComponent<InfinityRotate>();
   GameObject* picture = Node("BestOfferImage", prize->transform(), {0.5f, 0.5f}, {0, 0}, {230, 230});
   room->BestOfferImage = Picture(*picture, SpritePaths::kChestPrize);

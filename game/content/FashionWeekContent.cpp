@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Localize.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/DirectSalesContent.h"
 #include "game/content/ScreenParts.h"
+#include "game/content/SpriteContent.h"
 #include "game/ui/levelend/FashionWeekFailUiController.h"
 #include "game/ui/offers/FashionWeekOfferUiController.h"
 
@@ -34,7 +36,15 @@ void BuildOffer(GameObject& root) {
   GameObject* raw = Node("RawImage", root.transform(), {0.5f, 0}, {0, 1016}, {760, 900});
   Fill(*raw, Color(1, 1, 1, 0))->SetRaycastTarget(false);  // the showroom draws the model here
   screen->RawImage = static_cast<engine::RectTransform*>(raw->transform());
-  TextNode("Title", root.transform(), {0, 800}, {1000, 120}, 84, kGold, "FASHION WEEK");
+  GameObject* topSprite = Node("TopSprite", root.transform(), {0.5f, 0.5f}, {0, 800}, {900, 170});
+  engine::Image* topImage = Picture(*topSprite, SpritePaths::kRibbon);
+  topImage->SetRaycastTarget(false);
+  screen->DsTopSpriteController = SkinSprite(*topSprite, topImage, "FashionWeekTopSprite");
+  engine::Text* title = TextNode("Title", root.transform(), {0, 800}, {1000, 120}, 84, kGold, "FASHION WEEK");
+  SkinPosition(*title->gameObject(), "FashionWeekTitle");
+  // Here the decorations stand still: nothing plays their sway.
+  auto* movable = root.AddComponent<DSAnimationController>();
+  screen->DsObjectGroupController = CampaignDecorations(root, *movable, 520);
   GameObject* band = Node("CityBand", root.transform(), {0.5f, 0.5f}, {0, -330}, {1080, 170});
   Fill(*band, kTile);
   engine::Text* city = TextNode("CityName", band->transform(), {0, 0}, {1000, 150}, 96, Color::White());

@@ -19,6 +19,7 @@
 #include "game/gameplay/finish/FinishStep.h"
 #include "game/gameplay/finish/GameStateWinSwitcher.h"
 #include "game/gameplay/finish/PodiumManager.h"
+#include "game/economy/directsales/DirectSalesObjectGroupController.h"
 #include "game/ui/popups/DirectSalesConfettiController.h"
 
 namespace pruxa {
@@ -59,7 +60,15 @@ void BuildFinishLine(GameObject& root) {
   for (float side : {-1.0f, 1.0f})
     AddPart(root, side < 0 ? "PostL" : "PostR", PrimitiveType::Cylinder, {side * (kWidth / 2 + 0.2f), 1.6f, 0},
             {0.2f, 1.6f, 0.2f}, "Materials/FinishPost");
-  AddPart(root, "Banner", PrimitiveType::Cube, {0, 3.1f, 0}, {kWidth + 0.6f, 0.5f, 0.1f}, "Materials/FinishBanner");
+  GameObject* plainBanner =
+      AddPart(root, "Banner", PrimitiveType::Cube, {0, 3.1f, 0}, {kWidth + 0.6f, 0.5f, 0.1f}, "Materials/FinishBanner");
+  // On normal levels a campaign hangs its own banner; special levels keep the plain one.
+  GameObject* campaignBanner = AddPart(root, "CampaignBanner", PrimitiveType::Cube, {0, 3.1f, 0},
+                                       {kWidth + 0.6f, 0.5f, 0.1f}, "Materials/DsFinishBanner");
+  campaignBanner->SetActive(false);
+  auto* branding = root.AddComponent<DirectSalesObjectGroupController>();
+  branding->ListenOnLevelInitialized = true;
+  branding->ParentHolderList = {{DSType::None, plainBanner}, {DSType::Halloween, campaignBanner}};
   auto* banner = root.AddComponent<engine::BoxCollider>();  // overhead, clear of the runner
   banner->SetCenter({0, 3.1f, 0});
   banner->SetSize({kWidth + 0.6f, 0.5f, 0.1f});
@@ -104,6 +113,17 @@ void BuildPodium(GameObject& root) {
   auto* solid = platform->AddComponent<engine::BoxCollider>();
   solid->SetCenter({0, top / 2, end + FinishPaths::kEndLength / 2});
   solid->SetSize({kWidth, top, FinishPaths::kEndLength});
+  // The level-end wall behind the podium's top, with the campaign's pumpkins, on normal levels of a campaign.
+  GameObject* wall = GameObject::Create("CampaignLevelEndWall", platform->transform());
+  const float wallZ = end + FinishPaths::kEndLength + 0.2f;
+  AddPart(*wall, "Wall", PrimitiveType::Cube, {0, top + 2, wallZ}, {kWidth + 3, 4, 0.3f}, "Materials/DsEndWall");
+  for (float side : {-1.0f, 1.0f})
+    AddPart(*wall, "Pumpkin", PrimitiveType::Sphere, {side * (kWidth / 2 + 0.6f), top + 0.4f, wallZ - 0.6f},
+            {0.8f, 0.65f, 0.8f}, "Materials/DsFinishBanner");
+  wall->SetActive(false);
+  auto* wallBranding = platform->AddComponent<DirectSalesObjectGroupController>();
+  wallBranding->ListenOnLevelInitialized = true;
+  wallBranding->ParentHolderList = {{DSType::Halloween, wall}};
   GameObject* finisherGo = Trigger(root, "BonusFinisher", {0, top + 1, end + 1}, {kWidth, 2, 0.4f});
   auto* finisher = finisherGo->AddComponent<BonusFinisher>();
   // Confetti thrown up from both sides of the podium's top, in the running campaign's colours.
@@ -131,6 +151,8 @@ void RegisterFinishContent() {
   registered = true;
   RegisterColorMaterial("Materials/FinishPost", "FinishPost", {0.95f, 0.95f, 0.95f});
   RegisterColorMaterial("Materials/FinishBanner", "FinishBanner", {1.0f, 0.35f, 0.65f});
+  RegisterColorMaterial("Materials/DsFinishBanner", "DsFinishBanner", {1.0f, 0.52f, 0.1f});
+  RegisterColorMaterial("Materials/DsEndWall", "DsEndWall", {0.24f, 0.1f, 0.34f});
   RegisterColorMaterial("Materials/FinishLight", "FinishLight", {1, 1, 1});
   RegisterColorMaterial("Materials/FinishDark", "FinishDark", {0.1f, 0.1f, 0.12f});
   RegisterColorMaterial("Materials/PodiumLight", "PodiumLight", {0.98f, 0.9f, 0.95f});

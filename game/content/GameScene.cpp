@@ -11,6 +11,7 @@
 #include "game/content/GameScene.h"
 #include "game/content/ConsoleContent.h"
 #include "game/content/LeagueContent.h"
+#include "game/content/DirectSalesContent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -163,6 +164,7 @@ void BuildGameWorld(engine::World& world) {
   ConfigureEndlessRun(*Manager<EndlessManager>("EndlessManager", modes->transform()));
   Manager<DdaSystemManager>("DdaSystemManager", modes->transform());
   cities->AddComponent<FashionPlaneController>();
+  BuildDirectSales();  // the campaign's bonus city and its branded scenery
   if (engine::Camera* camera = engine::Camera::Main())  // the poses the fashion-week views are laid out with
     Manager<FashionWeekCameraDataHolder>("FashionWeekCameraData", cities->transform())->Camera = camera->transform();
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/IconSprites.h"
+#include "game/content/DirectSalesContent.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/SpriteContent.h"
 #include "game/content/BannerContent.h"
@@ -98,6 +99,11 @@ void BuildMainMenu(GameObject& root) {
   menu->ModelsPageButton = MenuButton(*right, "ModelsPageButton", "MODELS", SpritePaths::kCrown);
   menu->IapShopButton = MenuButton(*right, "IapShopButton", "PACKS", SpritePaths::kGift);
   menu->BonusButton = MenuButton(*right, "BonusButton", "BONUS", SpritePaths::kStar);
+  // The campaign's tile colour and icon on the bonus button.
+  GameObject* bonus = menu->BonusButton->gameObject();
+  SkinColor(*bonus, bonus->GetComponent<engine::Image>(), "MenuBonusTile");
+  if (engine::Transform* icon = bonus->transform()->Find("Icon"))
+    SkinSprite(*icon->gameObject(), icon->gameObject()->GetComponent<engine::Image>(), "MenuBonusIcon");
 
   // The top part has no raycaster of its own: its hint never blocks the tap that starts the level.
   GameObject* part = GameObject::CreateUi("TopPart", root.transform());

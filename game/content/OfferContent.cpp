@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/DirectSalesContent.h"
 #include "game/content/IconSprites.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/ShowroomContent.h"
@@ -24,10 +25,24 @@ engine::Transform* BuildOfferFrame(GameObject& root, ItemOfferUiController& scre
   engine::Transform* r = root.transform();
   GameObject* top = Node("TopBackground", r, {0.5f, 1}, {0, -200}, {1080, 400});
   screen.TopBackgroundImage = Fill(*top, Color::White());
-  screen.TopBackgroundImage2 = Fill(*Node("TopBackground2", r, {0.5f, 1}, {0, -430}, {1080, 60}), Color::White());
-  TextNode("Title", top->transform(), {0, 0}, {1000, 160}, 96, Color::White(), title);
-  screen.BottomBackgroundImage = Fill(*Node("BottomBackground", r, {0.5f, 0}, {0, 360}, {1080, 720}), Color::White());
-  screen.BottomBackgroundImage2 = Fill(*Node("BottomBackground2", r, {0.5f, 0}, {0, 750}, {1080, 60}), Color::White());
+  GameObject* topSprite = Node("TopSprite", top->transform(), {0.5f, 0.5f}, {0, 0}, {820, 180});
+  engine::Image* topImage = Picture(*topSprite, SpritePaths::kRibbon);
+  topImage->SetRaycastTarget(false);
+  screen.DSTopSpriteController = SkinSprite(*topSprite, topImage, "OfferTopSprite");
+  GameObject* band2 = Node("TopBackground2", r, {0.5f, 1}, {0, -430}, {1080, 60});
+  screen.TopBackgroundImage2 = Fill(*band2, Color::White());
+  SkinColor(*band2, screen.TopBackgroundImage2.Get(), "OfferTopBand2");
+  engine::Text* heading = TextNode("Title", top->transform(), {0, 0}, {1000, 160}, 96, Color::White(), title);
+  SkinPosition(*heading->gameObject(), "OfferTitle");
+  GameObject* bottom = Node("BottomBackground", r, {0.5f, 0}, {0, 360}, {1080, 720});
+  screen.BottomBackgroundImage = Fill(*bottom, Color::White());
+  SkinColor(*bottom, screen.BottomBackgroundImage.Get(), "OfferBottomBand");
+  GameObject* bottom2 = Node("BottomBackground2", r, {0.5f, 0}, {0, 750}, {1080, 60});
+  screen.BottomBackgroundImage2 = Fill(*bottom2, Color::White());
+  SkinColor(*bottom2, screen.BottomBackgroundImage2.Get(), "OfferBottomBand2");
+  screen.DsControllerTester = root.AddComponent<DSControllerTester>();
+  screen.DSMovableBackground = root.AddComponent<DSAnimationController>();
+  screen.DsObjectGroupController = CampaignDecorations(root, *screen.DSMovableBackground, 620);
   GameObject* glow = Node("Glow", r, {0.5f, 0.5f}, {0, 150}, {900, 900});
   Picture(*glow, SpritePaths::kGlow);
   screen.Glow = glow->transform();
@@ -45,6 +60,7 @@ void BuildHeelOffer(GameObject& root) {
   engine::Transform* r = BuildOfferFrame(root, *screen, "NEW HEELS!");
   GameObject* back = Node("Background", r, {0.5f, 0.5f}, {0, 150}, {1080, 760});
   screen->BackgroundImage = Fill(*back, Color{1, 1, 1, 0.15f});
+  SkinColor(*back, screen->BackgroundImage.Get(), "OfferBackground");
   back->transform()->SetSiblingIndex(0);
   AddShowroomView(r, {0, 150}, {560, 746});
 }

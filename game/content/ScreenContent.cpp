@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/MenuContent.h"
 #include "game/content/IconSprites.h"
+#include "game/content/DirectSalesContent.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/SpriteContent.h"
 #include "game/ui/levelend/FailUiController.h"
@@ -30,6 +31,22 @@ using namespace screen_parts;
 namespace {
 
 // The full-screen dim and the centred panel every level-end screen sits on.
+// A full-screen wash over the dimmed game in the running campaign's colour (clear without a campaign).
+void CampaignTint(GameObject& root, const char* element) {
+  GameObject* tint = GameObject::CreateUi("CampaignTint", root.transform());
+  auto* rect = static_cast<engine::RectTransform*>(tint->transform());
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  engine::Image* image = Fill(*tint, Color(1, 1, 1, 0));
+  image->SetRaycastTarget(false);
+  SkinColor(*tint, image, element);
+}
+
+// The campaign's decorations over the screen, standing still.
+void CampaignDressing(GameObject& root, float top) {
+  CampaignDecorations(root, *root.AddComponent<DSAnimationController>(), top);
+}
+
 GameObject* Screen(GameObject& root, Vector2 panelSize) {
   ScreenRoot(root);
   GameObject* dim = GameObject::CreateUi("Dim", root.transform());
@@ -37,6 +54,7 @@ GameObject* Screen(GameObject& root, Vector2 panelSize) {
   dimRect->SetAnchors({0, 0}, {1, 1});
   dimRect->SetSizeDelta({0, 0});
   Fill(*dim, kDim);
+  CampaignTint(root, "FailBackground");
   GameObject* panel = Node("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, panelSize);
   Picture(*panel, SpritePaths::kPanel);
   return panel;
@@ -120,6 +138,7 @@ void BuildWin(GameObject& root) {
   auto* win = root.AddComponent<WinUiController>();
   GameObject* production = Layout("ProductionComponents", root.transform());
   Fill(*Layout("Dim", production->transform()), kDim);
+  CampaignTint(*production, "WinBackground");
   GameObject* panel = Node("Panel", production->transform(), {0.5f, 0.5f}, {0, 0}, {940, 1300});
   Picture(*panel, SpritePaths::kPanel);
   engine::Transform* p = panel->transform();
@@ -158,6 +177,7 @@ void BuildWin(GameObject& root) {
   AdBadge(*win->ClaimButton);
   win->ClaimText = claim;
   win->NextClaimText = next;
+  CampaignDressing(root, 820);
 }
 
 void BuildFail(GameObject& root) {
@@ -168,6 +188,7 @@ void BuildFail(GameObject& root) {
   fail->TryAgainButton = ButtonNode("TryAgainButton", p, {0, 0}, {640, 170}, kPink, "TRY AGAIN");
   fail->SkipButton = ButtonNode("SkipButton", p, {0, -250}, {560, 130}, kGreen, "SKIP LEVEL");
   AdBadge(*fail->SkipButton);
+  CampaignDressing(root, 700);
 }
 
 void BuildSecondChance(GameObject& root) {
@@ -184,6 +205,7 @@ void BuildSecondChance(GameObject& root) {
   screen->ContinueButton = ButtonNode("ContinueButton", p, {0, -160}, {640, 170}, kGreen, "CONTINUE");
   AdBadge(*screen->ContinueButton);
   screen->LoseButton = ButtonNode("LoseButton", p, {0, -360}, {480, 110}, kGrey, "NO THANKS");
+  CampaignDressing(root, 760);
 }
 
 }  // namespace

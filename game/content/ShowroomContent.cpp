@@ -245,6 +245,26 @@ void RegisterShowroomContent() {
   AnimatorController::Register(ShowroomPaths::kAnimator, BuildAnimator);
 }
 
+// The campaign's props beside the platform, shown by the stage for the campaign's own offers only.
+static void CampaignProps(GameObject& root, ShopShowroomManager& stage) {
+  RegisterColorMaterial("Materials/DsShowroomPumpkin", "DsShowroomPumpkin", {1.0f, 0.52f, 0.1f});
+  RegisterColorMaterial("Materials/DsShowroomStem", "DsShowroomStem", {0.16f, 0.1f, 0.2f});
+  GameObject* props = GameObject::Create("CampaignProps", root.transform());
+  auto* groups = props->AddComponent<DirectSalesObjectGroupController>();
+  groups->IsOnStart = false;
+  GameObject* plain = GameObject::Create("None", props->transform());
+  GameObject* halloween = GameObject::Create("Halloween", props->transform());
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* pumpkin = AddPart(*halloween, "Pumpkin", PrimitiveType::Sphere, {side * 0.95f, 0.16f, 0.2f},
+                                  {0.38f, 0.3f, 0.38f}, "Materials/DsShowroomPumpkin");
+    AddPart(*pumpkin, "Stem", PrimitiveType::Cylinder, {0, 0.6f, 0}, {0.12f, 0.3f, 0.12f}, "Materials/DsShowroomStem");
+  }
+  halloween->SetActive(false);
+  groups->ParentHolderList.push_back({DSType::None, plain});
+  groups->ParentHolderList.push_back({DSType::Halloween, halloween});
+  stage.DirectSalesObjectGroupController = groups;
+}
+
 void BuildShowroom() {
   RegisterShowroomContent();
   GameObject* root = GameObject::Create("Showroom");
@@ -265,6 +285,7 @@ void BuildShowroom() {
   stage->CylinderPlatform =
       AddPart(*rotation, "CylinderPlatform", PrimitiveType::Cylinder, {0, -0.06f, 0}, {1.3f, 0.06f, 1.3f}, kMaterials[0]);
   GameObject* character = BuildShowroomCharacter(rotation->transform());
+  CampaignProps(*root, *stage);
   stage->Character = character;
   stage->ShopItemHolder = GameObject::Create("ShopItemHolder", root->transform());
   Backdrop(*root, "Backdrop", kMaterials[1], true);

@@ -7,6 +7,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/IconSprites.h"
+#include "game/content/DirectSalesContent.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/ShowroomContent.h"
 #include "game/content/SpriteContent.h"
@@ -36,7 +37,11 @@ void BuildUnlockOffer(GameObject& root) {
   engine::Transform* r = root.transform();
   GameObject* gradient = Node("BackgroundGradient", r, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
   screen->_backgroundGradient = Fill(*gradient, kGradient);
+  SkinColor(*gradient, screen->_backgroundGradient.Get(), "UnlockGradient");
   screen->_backgroundMovable = Node("BackgroundMovable", r, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->transform();
+  screen->DSControllerTester = root.AddComponent<DSControllerTester>();
+  screen->_dsMovable = root.AddComponent<DSAnimationController>();
+  CampaignDecorations(root, *screen->_dsMovable, 700);
   for (float size : {900.0f, 700.0f}) {
     GameObject* glow = Node("Glow", r, {0.5f, 0.5f}, {0, 80}, {size, size});
     Picture(*glow, SpritePaths::kGlow);

@@ -140,6 +140,7 @@ void GameManager::LoadLevelLists() {
                                                weeks ? weeks->EventList.List.size() : 0);
   if (challenges) FillEventList(challengeList, challenges->EventList, true);
   if (weeks) FillEventList(weekList, weeks->EventList, false);
+  if (DSFashionWeekController* campaign = DSFashionWeekController::Instance.Get()) campaign->FillLevels(weekList);
 }
 
 void GameManager::FillEventList(const SerializedLevelList& levels, CustomEventListSo& list, bool isChallenge) {

@@ -64,7 +64,10 @@ void ShopShowroomManager::ActivateCharacter(bool state) { Show(Character, state)
 void ShopShowroomManager::SetShopItemHolderAs(bool state) { Show(ShopItemHolder, state); }
 
 // The campaign decorations have no controller on this stage yet; the type is logged for the screens that ask.
-void ShopShowroomManager::SetDirectSalesItem(DSType dsType) { Say("SetDirectSalesItem " + engine::EnumName(dsType)); }
+void ShopShowroomManager::SetDirectSalesItem(DSType dsType) {
+  Say("SetDirectSalesItem " + engine::EnumName(dsType));
+  if (DirectSalesObjectGroupController) DirectSalesObjectGroupController->SetDSObjectGroups(dsType);
+}
 
 void ShopShowroomManager::Lift(engine::Vector3 cylinderTo, engine::Vector3 characterTo, float seconds, bool raise) {
   _itemSectionSequence.Kill();

@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Sequence.h"
 #include "game/economy/DSManager.h"
+#include "game/economy/directsales/DirectSalesObjectGroupController.h"
 
 namespace pruxa {
 
@@ -34,6 +35,7 @@ class ShopShowroomManager : public engine::Component {
   engine::Ref<engine::GameObject> FashionWeekBackground;
   engine::Ref<engine::GameObject> BonusLevelBackground;
   std::vector<engine::Ref<engine::GameObject>> UIs;  // drag hints: body, item, shoe
+  engine::Ref<pruxa::DirectSalesObjectGroupController> DirectSalesObjectGroupController;  // may be empty
 
   void Awake() override;
   void Start() override;

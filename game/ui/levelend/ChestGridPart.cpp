@@ -30,10 +30,11 @@ void ChestGridPart::SetLocked() {
   SetShown(GemAmount.Get(), false);
   SetShown(GemImage.Get(), false);
   SetShown(ChestImage.Get(), true);
-  // Without a campaign the closed chest shows its own tile in its own colours.
+  // The running campaign's tile and colour; without one (or without a campaign tile) the chest's own.
   if (BackgroundImage) {
-    BackgroundImage->SetColor(engine::Color::White());
-    BackgroundImage->SetSprite(TileSprite.Get());
+    BackgroundImage->SetColor(DSColorController ? DSColorController->GetColor() : engine::Color::White());
+    engine::Sprite* campaignTile = DSSpriteController ? DSSpriteController->GetSprite() : nullptr;
+    BackgroundImage->SetSprite(campaignTile ? campaignTile : TileSprite.Get());
   }
 }
 

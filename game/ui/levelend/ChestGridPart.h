@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/directsales/DSColorController.h"
+#include "game/economy/directsales/DSSpriteController.h"
 
 namespace pruxa {
 
@@ -22,6 +24,9 @@ class ChestGridPart : public engine::Component {
   engine::Ref<engine::Button> Button;
   // The closed chest's tile when no campaign dresses it.
   engine::Ref<engine::Sprite> TileSprite;
+  // The campaign's colour and tile of a closed chest.
+  engine::Ref<pruxa::DSColorController> DSColorController;
+  engine::Ref<pruxa::DSSpriteController> DSSpriteController;
 
   void Start() override;
   void OnDisable() override;

@@ -11,6 +11,7 @@
 #include "game/core/ListUtility.h"
 #include "game/core/RemoteConfigUtility.h"
 #include "game/core/TransactionEventUtility.h"
+#include "game/core/GameConstants.h"
 #include "game/economy/DSManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ItemSerializable.h"
@@ -82,6 +83,11 @@ void ChestUnlockController::Show(Action onSuccess, int skinRemoteValue, ItemId b
     if (!chest) continue;
     chest->SetLocked();
     chest->SetButtonInteractable(true);
+  }
+  if (GameConstants::DIRECT_SALES_TYPE() != DSType::None && DSChestController) {
+    const std::vector<ItemId> campaignItems = DSManager::GetInstance().GetItemIdList();
+    const bool holds = std::find(campaignItems.begin(), campaignItems.end(), bestOffer) != campaignItems.end();
+    DSChestController->SetupState(holds ? DSChestController::DSState::Contains : DSChestController::DSState::NotContains);
   }
   SetRemoteData();
 

@@ -11,6 +11,7 @@
 #include "game/core/Params.h"
 #include "game/core/Transaction.h"
 #include "game/economy/InventoryIds.h"
+#include "game/economy/directsales/DSChestController.h"
 #include "game/ui/levelend/ChestGridPart.h"
 #include "game/ui/levelend/InfinityRotate.h"
 #include "game/ui/levelend/KeyUIController.h"
@@ -32,6 +33,7 @@ class ChestUnlockController : public UiController {
   engine::Ref<engine::GameObject> DefaultGem;
   engine::Ref<engine::Text> GemText;
   engine::Ref<pruxa::InfinityRotate> Glow;
+  engine::Ref<pruxa::DSChestController> DSChestController;  // the room's campaign skin
   float loseItDelay = 2;
   // What follows the room: the win screen.
   Action success;

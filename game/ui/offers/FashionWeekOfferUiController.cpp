@@ -40,6 +40,7 @@ void FashionWeekOfferUiController::Show(FashionWeekProgress* fashionData, Action
     }
     if (GroundImage) GroundImage->SetActive(false);
     if (RawImage) RawImage->SetAnchoredPosition({RawImage->AnchoredPosition().x, 1090});
+    if (DSFashionWeekController* campaign = DSFashionWeekController::Instance.Get()) campaign->SetSkyBox();
   } else {
     if (GroundImage) GroundImage->SetActive(true);
     FashionWeekShowroom::Enter(FashionWeekStage::Offer);
@@ -59,6 +60,17 @@ void FashionWeekOfferUiController::Show(FashionWeekProgress* fashionData, Action
 }
 
 void FashionWeekOfferUiController::HandleFashionWeek(FashionWeekProgress& fashionData) {
+  if (GameConstants::DIRECT_SALES_TYPE() == DSType::Halloween) {
+    // A regular city shows no campaign dressing; the campaign's own city gets it back after one did.
+    const bool own = DSFashionWeekController::IsDirectSalesBonusLevel(fashionData.Name);
+    if (DsObjectGroupController) {
+      if (own)
+        DsObjectGroupController->ShowDirectSalesItems();
+      else
+        DsObjectGroupController->HideDirectSalesItems();
+    }
+    if (DsTopSpriteController) DsTopSpriteController->Apply(own ? DSType::Halloween : DSType::None);
+  }
   if (CityName) LocalizationHelper::SetTerm(*CityName, fashionData.Name);
 }
 
@@ -106,6 +118,9 @@ void FashionWeekOfferUiController::OnAccept() {
         if (GameManager::Instance) GameManager::Instance->StopInGameMusic();
         Action complete = std::move(_onComplete);
         if (complete) complete();
+        // The campaign's city keeps the campaign's sky over the level the completion set up.
+        if (_isDirectSales)
+          if (DSFashionWeekController* campaign = DSFashionWeekController::Instance.Get()) campaign->SetSkyBox();
       });
   if (!sent) SetButtonInteractable(true);
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/directsales/DSObjectGroupController.h"
+#include "game/economy/directsales/DSSpriteController.h"
 #include "game/ui/base/UiController.h"
 
 namespace pruxa {
@@ -24,6 +26,8 @@ class FashionWeekOfferUiController : public UiController {
   engine::Ref<engine::Image> Photo;
   engine::Ref<engine::RectTransform> RawImage;  // where the showroom picture is drawn
   engine::Ref<engine::GameObject> GroundImage;
+  engine::Ref<DSObjectGroupController> DsObjectGroupController;  // the campaign's decorations
+  engine::Ref<DSSpriteController> DsTopSpriteController;
   float _loseItDelay = 2;
 
   void OnEnable() override;

@@ -62,6 +62,7 @@ void ItemOfferUiController::ShowPicture(ItemId shopItemId) {
 }
 
 void ItemOfferUiController::AnimateGlow() {
+  if (DSMovableBackground) DSMovableBackground->PlayMovable();
   engine::Transform* glow = Glow.Get();
   if (!glow) return;
   engine::Tweens::LocalRotate(*glow, {0, 0, 360}, 3.5f, engine::RotateMode::FastBeyond360)
@@ -70,6 +71,7 @@ void ItemOfferUiController::AnimateGlow() {
 }
 
 void ItemOfferUiController::KillGlow() {
+  if (DSMovableBackground) DSMovableBackground->KillSequence();
   if (engine::Transform* glow = Glow.Get()) engine::Tweens::Kill(*glow);
 }
 
@@ -89,9 +91,19 @@ void ItemOfferUiController::HandleColor() {
 }
 
 void ItemOfferUiController::HandleDirectSales(ItemId shopItemId) {
-  const std::vector<ItemId> listed = DSManager::GetInstance().GetItemIdList();
-  // A campaign item keeps the campaign's own skin.
-  if (std::find(listed.begin(), listed.end(), shopItemId) != listed.end()) return;
+  DSManager& campaign = DSManager::GetInstance();
+  const std::vector<ItemId> listed = campaign.GetItemIdList();
+  // A campaign item is shown in the campaign's skin; any other in the default look and the level's colours.
+  if (std::find(listed.begin(), listed.end(), shopItemId) != listed.end()) {
+    if (DsControllerTester) DsControllerTester->Test(campaign.GetDsType());
+    return;
+  }
+  if (DsControllerTester) DsControllerTester->Test(DSType::None);
+  if (DSTopSpriteController && DSTopSpriteController->Image) {
+    MapManager* map = MapManager::Instance.Get();
+    DSTopSpriteController->Image->SetColor(map && map->ChangeEnvironment() ? map->GetCurrentColor()
+                                                                         : engine::Color::White());
+  }
   HandleColor();
 }
 

@@ -7,6 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Transaction.h"
+#include "game/economy/directsales/DSAnimationController.h"
+#include "game/economy/directsales/DSControllerTester.h"
+#include "game/economy/directsales/DSObjectGroupController.h"
+#include "game/economy/directsales/DSSpriteController.h"
 #include "game/economy/InventoryIds.h"
 #include "game/ui/base/UiController.h"
 
@@ -23,6 +27,11 @@ class ItemOfferUiController : public UiController {
   engine::Ref<engine::Transform> Glow;  // may be empty
   // The offered item's picture, until the showroom renders the item itself; may be empty.
   engine::Ref<engine::Image> ItemPicture;
+  // The campaign skin: the top sprite, the screen-wide applier, the swaying decorations and their groups.
+  engine::Ref<DSSpriteController> DSTopSpriteController;
+  engine::Ref<pruxa::DSControllerTester> DsControllerTester;
+  engine::Ref<DSAnimationController> DSMovableBackground;
+  engine::Ref<pruxa::DSObjectGroupController> DsObjectGroupController;
   float _loseItDelay = 2;
 
   void OnEnable() override;

@@ -1,5 +1,7 @@
 #include "game/ui/offers/UnlockUiController.h"
 
+#include <algorithm>
+
 #include <memory>
 #include <utility>
 
@@ -85,7 +87,9 @@ void UnlockUiController::Show(ItemId shopItemId, Action onLevelSuccess, bool isB
   }
   if (ShopShowRoomCharacterManager* dresser = ShopShowRoomCharacterManager::Instance.Get())
     dresser->SetExtensionWithShopId(shopItemId, ShopShowRoomCharacterManager::UseCase::UnlockUi);
+  HandleDirectSales(shopItemId);
   AnimateGlow();
+  if (_dsMovable) _dsMovable->PlayMovable();
   SetCharacterName(shopItemId);
   SetButtonInteractable(true);
   HideButtons();
@@ -193,6 +197,14 @@ void UnlockUiController::OnClaimSuccess(ItemId rewardedItemId) {
   TransactionEventUtility::Event(transaction);
 }
 
+void UnlockUiController::HandleDirectSales(ItemId shopItemId) {
+  if (!DSControllerTester) return;
+  DSManager& campaign = DSManager::GetInstance();
+  const std::vector<ItemId> listed = campaign.GetItemIdList();
+  const bool own = std::find(listed.begin(), listed.end(), shopItemId) != listed.end();
+  DSControllerTester->Test(own ? campaign.GetDsType() : DSType::None);
+}
+
 void UnlockUiController::HandleDSSkin(ItemId rewardedItemId) {
   if (rewardedItemId == ItemId::LizWitch) DSManager::GetInstance().SendDsEvent("HalloweenSkinUnlock", "");
 }
@@ -245,6 +257,7 @@ void UnlockUiController::Hide() {
   for (const engine::Ref<engine::Transform>& glow : Glows)
     if (glow) engine::Tweens::Kill(*glow);
   if (_backgroundMovable) engine::Tweens::Kill(*_backgroundMovable);
+  if (_dsMovable) _dsMovable->KillSequence();
   if (ShowRoomPlatform* platform = ShowRoomPlatform::Instance.Get()) platform->StopRotation();
   if (ShopShowroomManager* stage = ShopShowroomManager::Instance.Get()) {
     stage->CloseShowRoomCamera();

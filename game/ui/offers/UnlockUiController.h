@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/InventoryIds.h"
+#include "game/economy/directsales/DSAnimationController.h"
+#include "game/economy/directsales/DSControllerTester.h"
 #include "game/ui/base/UiController.h"
 
 namespace pruxa {
@@ -32,6 +34,8 @@ class UnlockUiController : public UiController {
   engine::Ref<engine::Image> ItemPicture;
   engine::Ref<engine::Image> _backgroundGradient;
   engine::Ref<engine::Transform> _backgroundMovable;
+  engine::Ref<DSAnimationController> _dsMovable;
+  engine::Ref<pruxa::DSControllerTester> DSControllerTester;
   float _loseItDelay = 2;
 
   void OnEnable() override;
@@ -55,6 +59,8 @@ class UnlockUiController : public UiController {
   void SetCharacterName(ItemId shopItemId);
   void OnClaimSuccess(ItemId rewardedItemId);
   static void HandleDSSkin(ItemId rewardedItemId);
+  // The campaign's skin for its own items, the default look for any other.
+  void HandleDirectSales(ItemId shopItemId);
   void LandIapShop();
   void LandModelsPage(ItemId rewardedItemId);
 

@@ -75,13 +75,14 @@ class FashionWeek : public ::testing::Test {
     for (const auto& r : Weeks().CustomEventProgressList) out.push_back(r->UnlockLevel);
     return out;
   }
-  // The campaign's own bonus city, as the campaign hands it over.
+  // The campaign's own bonus city, as the scene's campaign controller holds it.
   static FashionWeekProgress* Campaign() {
-    auto record = std::make_shared<FashionWeekProgress>();
-    record->Name = "Halloween";
-    record->LevelData = Weeks().CustomEventProgressList[0]->LevelData;
-    DSFashionWeekController::SetFashionWeekProgress(record);
-    return record.get();
+    FashionWeekProgress* record = DSFashionWeekController::GetFashionWeekProgress();
+    EXPECT_NE(record, nullptr) << "the scene pairs the running campaign with its city";
+    if (record) {
+      EXPECT_FALSE(record->LevelData.Objects.empty()) << "laid out on its fashion-week level";
+    }
+    return record;
   }
 
   engine::test::HeadlessWorld hw;

@@ -110,7 +110,8 @@ TEST(DSManagerEvents, ABrandedLevelReportsItsStartAndFinish) {
     }
     auto* weeks = engine::GameObject::Create("FashionWeekManager")->AddComponent<FashionWeekManager>();
     auto own = std::make_shared<FashionWeekProgress>(), other = std::make_shared<FashionWeekProgress>();
-    DSFashionWeekController::SetFashionWeekProgress(own);
+    engine::GameObject::Create("DirectSales")->AddComponent<DSFashionWeekController>()->FashionWeekProgressData.push_back(
+        {DSType::Halloween, own, ""});
     weeks->ActiveCustomEventProgress = r.campaignCity ? own.get() : other.get();
     c.s.game->SetKind(r.challenge, r.fashionWeek, r.endless);
     c.ds.TriggerLevelStart();
