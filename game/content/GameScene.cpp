@@ -43,6 +43,7 @@
 #include "game/economy/BundleOfferManager.h"
 #include "game/economy/CollectableOfferManager.h"
 #include "game/economy/IAPShopManager.h"
+#include "game/economy/packs/PurchaseManager.h"
 #include "game/economy/InGameRewardManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/gameplay/runner/CharacterManager.h"
@@ -145,6 +146,7 @@ void BuildGameWorld(engine::World& world) {
 
   GameObject* economy = GameObject::Create("Economy");
   Manager<InventoryManager>("InventoryManager", economy->transform());
+  Manager<PurchaseManager>("PurchaseManager", economy->transform());
   Manager<IAPShopManager>("IAPShopManager", economy->transform());
   Manager<BundleOfferManager>("BundleOfferManager", economy->transform());
   Manager<InGameRewardManager>("InGameRewardManager", economy->transform());
