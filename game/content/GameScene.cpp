@@ -27,6 +27,7 @@
 #include "game/content/ObstacleContent.h"
 #include "game/content/ParticleContent.h"
 #include "game/content/ShowroomContent.h"
+#include "game/content/BundleOfferContent.h"
 #include "game/content/SpriteContent.h"
 #include "game/content/UiContent.h"
 #include "game/core/EnvironmentSet.h"
@@ -178,6 +179,7 @@ void BuildGameWorld(engine::World& world) {
   Manager<PetGemStateManager>("PetGemStateManager");
   Manager<ProgressionManager>("ProgressionManager");
   BuildShowroom();  // away from the runway: the model the shop and the offers show
+  BuildBundleOfferStage();  // the bundle offer's showcase, away from both
 
   GameObject* wallets = GameObject::Create("Wallets");
   Manager<TicketManager>("TicketManager", wallets->transform());

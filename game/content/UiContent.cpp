@@ -1,3 +1,4 @@
+#include "game/content/BundleOfferContent.h"
 #include "game/content/ConsentContent.h"
 #include "game/content/UiContent.h"
 
@@ -318,6 +319,7 @@ void RegisterUiContent() {
   RegisterFashionWeekContent();
   RegisterUnlockContent();
   RegisterShopContent();
+  RegisterBundleOfferContent();
 }
 
 UiLocator* BuildUiLocator() {
