@@ -100,16 +100,16 @@ void BuildModel(GameObject& parent, const Showcase& s) {
   script->AnimationStates.push_back(State{"Bow", 1.2f, false, true, {}, {}});
   script->AnimationStates.push_back(State{"Idle", 0.1f, false, true, {}, {}});
   const engine::Ref<CustomAnimationController> self = script;
-  if (s.risingStage) {
-    CustomAnimationController::EventState lower;
-    lower.Time = 0.4f;
-    lower.Action.Add([self] { if (self) self->MoveNolvethPlatform(); });
-    script->EventStates.push_back(std::move(lower));
-  }
-  CustomAnimationController::EventState pose;
+  // The actions are bound once the list stands, since a moved event drops its listeners.
+  script->EventStates.resize(s.risingStage ? 2 : 1);
+  CustomAnimationController::EventState& pose = script->EventStates.back();
   pose.Time = 2.2f;
   pose.Action.Add([self] { if (self) self->PlayAnimation("Pose"); });
-  script->EventStates.push_back(std::move(pose));
+  if (s.risingStage) {
+    CustomAnimationController::EventState& lower = script->EventStates.front();
+    lower.Time = 0.4f;
+    lower.Action.Add([self] { if (self) self->MoveNolvethPlatform(); });
+  }
 }
 
 void BuildShowcase(GameObject& root, const Showcase& s) {
@@ -173,7 +173,7 @@ void BuildBundleOffer(GameObject& root) {
   TextNode("Shadow", name->transform(), {6, -6}, {960, 130}, 110, kInk, "");
   TextNode("Text", name->transform(), {0, 0}, {960, 130}, 110, Color::White(), "");
   screen->PackageName = name->AddComponent<ShadowTextComponent>();
-  screen->OfferName = TextNode("OfferName", band->transform(), {0, -105}, {960, 80}, 58, Color::White());
+  screen->OfferName = TextNode("OfferName", band->transform(), {0, -105}, {960, 80}, 58, Color::White(), "");
 
   GameObject* close = Node("CloseButton", r, {1, 1}, {-80, -400}, {110, 110});
   Picture(*close, SpritePaths::kClose);

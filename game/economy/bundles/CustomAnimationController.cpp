@@ -41,7 +41,7 @@ void CustomAnimationController::StartAnimation() {
     engine::Tweens::LocalMove(*animator->transform(), state.TargetPos, state.Time).SetEase(engine::Ease::Linear);
   if (animator) animator->SetApplyRootMotion(state.UseRootMotion);
   // The wait resumes a frame later at the earliest, so the next state is read only after this one is gone.
-  AnimationStates.erase(AnimationStates.begin());
+  AnimationStates.pop_front();
 }
 
 engine::Routine CustomAnimationController::WaitAnimationState(float time) {

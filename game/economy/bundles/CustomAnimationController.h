@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,11 @@ class CustomAnimationController : public engine::Component {
 
   static constexpr engine::Vector3 kJumpFallPos{-0.0034998858f, -0.00078993343f, 0.0011598998f};
 
-  // Editor data.
+  // Editor data. Events keep their listeners only where they were added (a copy starts empty), so the steps
+  // live in a deque, which never moves an element when the front one goes, and the actions are bound after
+  // the list is complete.
   engine::Ref<engine::Animator> Animator;
-  std::vector<AnimationState> AnimationStates;
+  std::deque<AnimationState> AnimationStates;
   std::vector<EventState> EventStates;
   engine::Ref<engine::Rigidbody> Mic;
   bool StartOnEnable = false;

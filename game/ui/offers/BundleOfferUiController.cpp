@@ -73,8 +73,7 @@ void BundleOfferUiController::Show(const BundlePackInfo& info, const BundlePack&
 engine::Routine BundleOfferUiController::ShowButtons() {
   if (_isRewardedView) {
     SetActive(CloseButton.Get(), true);
-    // The ad button shows only for a skin priced in ads, which the ad view has set up by now.
-    if (engine::Button* ad = DoubleAdButton.Get(); ad && ad->onClick.Count() > 0) {
+    if (engine::Button* ad = DoubleAdButton.Get()) {
       SetActive(ad, true);
       ad->SetInteractable(true);
     }
@@ -109,6 +108,8 @@ void BundleOfferUiController::SetName() {
 void BundleOfferUiController::SetAdView() {
   engine::Button* ad = DoubleAdButton.Get();
   if (ad) ad->onClick.Clear();
+  // Without a skin priced in ads the view has no ad button, so a video never buys with gems.
+  SetActive(ad, false);
   const std::vector<ItemId> items = PurchaseManager::GetItemIdListFromPack(&_pack);
   const auto skin = std::find_if(items.rbegin(), items.rend(), [](ItemId id) {
     const ItemSerializable* item = Item(id);
@@ -116,9 +117,9 @@ void BundleOfferUiController::SetAdView() {
   });
   if (skin == items.rend()) return;
   const Cost& cost = Item(*skin)->GetCost();
-  // A video never buys with gems: only a skin priced in ads gets the ad button.
   if (cost.GetCostType() != CostType::AD && cost.GetCostType() != CostType::OTHERWITHAD) return;
   UpdateAdView(cost.GetCurrentAdCount(), cost.GetAdCost());
+  SetActive(ad, true);
   if (ad) ad->onClick.Add([this, id = *skin] { OnAcceptAdd(id); });
 }
 
