@@ -113,13 +113,15 @@ void BuildModel(GameObject& parent, const Showcase& s) {
 }
 
 void BuildShowcase(GameObject& root, const Showcase& s) {
+  // She faces the scene's light, which shines along +z; the stage's camera films her from that side.
+  root.transform()->SetLocalEulerAngles({0, 180, 0});
   root.AddComponent<EnvironmentManager>()->EnvironmentSet.SetPath(s.environmentSet);
   GameObject* floor = AddPart(root, "Floor", PrimitiveType::Cube, {0, -0.05f, 0}, {6, 0.1f, 6}, Material(s, "Floor"));
   AddBox(*floor, {0, 0, 0}, {1, 1, 1}, false);
   AddPart(root, "Backdrop", PrimitiveType::Cube, {0, 2.2f, -2.2f}, {7, 4.5f, 0.1f}, Material(s, "Floor"));
   for (float x : {-1.6f, 1.6f})
     AddPart(root, "Pillar", PrimitiveType::Cylinder, {x, 1.2f, -1.4f}, {0.35f, 1.2f, 0.35f}, Material(s, "Accent"));
-  GameObject* platform = AddPart(root, "Platform", PrimitiveType::Cylinder, {0, s.risingStage ? 0.6f : 0.05f, 0},
+  GameObject* platform = AddPart(root, "Platform", PrimitiveType::Cylinder, {0, s.risingStage ? 0.68f : 0.05f, 0},
                                  {1.4f, 0.05f, 1.4f}, "Materials/BundleOffer/Gold");
   // The model stands on the platform without inheriting its flat scale.
   GameObject* holder = GameObject::Create("ModelHolder", root.transform());
@@ -198,7 +200,7 @@ void BuildBundleOffer(GameObject& root) {
   rect->SetSizeDelta({0, 0});
   doubleView->SetActive(false);  // the screen's creation picks its view
   screen->DoubleView = doubleView;
-  screen->DoubleGemText = GemRow(doubleView->transform(), 400, combined, gems);
+  screen->DoubleGemText = GemRow(doubleView->transform(), 450, combined, gems);
   combined->SetName("DoubleAdAndGemGroup");
   gems->SetName("DoubleGemGroup");
   screen->DoubleAdAndGemGroup = combined;
@@ -239,8 +241,8 @@ void BuildBundleOfferStage() {
   GameObject* root = GameObject::Create("BundleOfferStage");
   root->transform()->SetPosition(kBundleStageOrigin);
   GameObject* cameraObject = GameObject::Create("ShowcaseCamera", root->transform());
-  cameraObject->transform()->SetLocalPosition({0, 1.3f, 3.6f});
-  cameraObject->transform()->SetLocalEulerAngles({8, 180, 0});
+  cameraObject->transform()->SetLocalPosition({0, 1.6f, -5.6f});
+  cameraObject->transform()->SetLocalEulerAngles({6, 0, 0});
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetClearFlags(engine::CameraClearFlags::Skybox);
   camera->SetNearClipPlane(0.1f);

@@ -80,6 +80,20 @@ TEST(BundleOfferScreen, TheDefaultViewShowsThePackAndClosesLate) {
   EXPECT_FALSE(OfferScene::Active(o.Stage().ShowcaseCamera.Get()));
 }
 
+// A showcase with its own sun switches the scene's off while it stands; one without leaves it.
+TEST(BundleOfferScreen, AShowcaseWithItsOwnSunTakesTheLight) {
+  OfferScene o(false);
+  o.Open("nova_pack_1", "nova");
+  EXPECT_TRUE(o.Stage().LightUpdated());
+  o.w.hw.StepSeconds(2.1f);
+  o.Screen().CloseButton->onClick.Raise();
+  EXPECT_FALSE(o.Stage().LightUpdated());
+  o.w.hw.StepSeconds(0.5f);
+  o.Open("bob_pack_1", "bob");
+  EXPECT_FALSE(o.Stage().LightUpdated());
+  EXPECT_NE(o.Stage().Environment(), nullptr);
+}
+
 // Shown from elsewhere than the queue, rejecting leaves the queue as it is; a pack of tickets shows no gems.
 TEST(BundleOfferScreen, AnOfferOutsideTheQueueDoesNotRotateIt) {
   OfferScene o(false);
