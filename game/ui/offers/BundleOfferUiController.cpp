@@ -53,6 +53,7 @@ void BundleOfferUiController::Show(const BundlePackInfo& info, const BundlePack&
   _bundlePackInfo = info;
   _pack = pack;
   _isActiveOfferBundle = isActiveOfferBundle;
+  _audioType = AudioType::None;  // a pack without music pauses nothing when it closes
   for (engine::GameObject* group : {AdAndGemGroup.Get(), GemGroup.Get(), ExtraInfoGroup.Get(), DoubleAdAndGemGroup.Get(),
                                     DoubleGemGroup.Get()})
     SetActive(group, false);
