@@ -190,8 +190,8 @@ void BuildBundleOffer(GameObject& root) {
   screen->GemText = GemRow(defaultView->transform(), 240, combined, gems);
   screen->AdAndGemGroup = combined;
   screen->GemGroup = gems;
-  GameObject* extra = Node("ExtraInfoGroup", defaultView->transform(), {0.5f, 0}, {0, 110}, {800, 80});
-  TextNode("ExtraInfo", extra->transform(), {0, 0}, {800, 80}, 44, Color::White(), "WATCH ADS TO UNLOCK HER LOOK");
+  GameObject* extra = Node("ExtraInfoGroup", defaultView->transform(), {0.5f, 0}, {0, 110}, {960, 80});
+  TextNode("ExtraInfo", extra->transform(), {0, 0}, {960, 80}, 44, Color::White(), "WATCH ADS TO UNLOCK HER LOOK");
   screen->ExtraInfoGroup = extra;
 
   GameObject* doubleView = GameObject::CreateUi("DoubleView", r);
