@@ -34,6 +34,7 @@
 #include "game/content/ScreenParts.h"
 #include "game/content/SettingsContent.h"
 #include "game/content/ShopContent.h"
+#include "game/content/PackShopContent.h"
 #include "game/content/SpriteContent.h"
 #include "game/content/UnlockContent.h"
 #include "game/shop/RoomManager.h"
@@ -318,6 +319,7 @@ void RegisterUiContent() {
   RegisterFashionWeekContent();
   RegisterUnlockContent();
   RegisterShopContent();
+  RegisterPackShopContent();
 }
 
 UiLocator* BuildUiLocator() {
