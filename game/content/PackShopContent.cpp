@@ -40,12 +40,15 @@ const Color kNight{0.2f, 0.07f, 0.28f, 0.92f};
 
 engine::RectTransform* RectOf(GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
 
-// A cell of the list, anchored at the top, `height` tall, hidden as a template.
-GameObject* Cell(const char* name, engine::Transform* parent, float height) {
+// A cell of the list, anchored at the top, `height` tall, hidden as a template; all but the featured one hide
+// the level behind them.
+GameObject* Cell(const char* name, engine::Transform* parent, float height, bool opaque = true) {
   GameObject* cell = Node(name, parent, {0.5f, 1}, {0, 0}, {kWidth, height});
+  if (opaque) Fill(*cell, kBackdrop);
   cell->SetActive(false);
   return cell;
 }
+
 
 // The claimed mark: a tick on a green plate.
 GameObject* ClaimMark(engine::Transform* parent, Vector2 pos) {
@@ -67,7 +70,7 @@ void PriceAndResources(SingleRow& row, engine::Transform* parent, Vector2 button
   row.AdIcon = ad;
   row.Price = TextNode("Price", b, {40, 0}, {220, 100}, 52, Color::White());
   GameObject* resources = Node("Resources", parent, {0.5f, 0.5f}, resourcePos, {250, 90});
-  Picture(*Node("Gem", resources->transform(), {0.5f, 0.5f}, {-80, 0}, {76, 76}), SpritePaths::kGem);
+  row.ResourceIcon = Picture(*Node("Icon", resources->transform(), {0.5f, 0.5f}, {-80, 0}, {76, 76}), SpritePaths::kGem);
   row.Resources = TextNode("Amount", resources->transform(), {40, 0}, {170, 90}, 50, ink);
   row.ResourceObject = resources;
   row.ClaimComponent = ClaimMark(parent, buttonPos);
@@ -75,7 +78,7 @@ void PriceAndResources(SingleRow& row, engine::Transform* parent, Vector2 button
 
 // The featured pack: a window onto the showcase scene, her name in shadowed letters and the pack's title.
 SingleRow* BuildFeaturedRow(engine::Transform* parent) {
-  GameObject* cell = Cell("FeaturedRowTemplate", parent, kFeaturedHeight);
+  GameObject* cell = Cell("FeaturedRowTemplate", parent, kFeaturedHeight, false);
   auto* row = cell->AddComponent<SingleRow>();
   row->IsFeatured = true;
   engine::Transform* t = cell->transform();
@@ -84,10 +87,10 @@ SingleRow* BuildFeaturedRow(engine::Transform* parent) {
   GameObject* plate = Node("Plate", t, {0.5f, 0}, {0, 150}, {kWidth - 80, 270});
   Fill(*plate, kNight);
   GameObject* name = Node("Name", t, {0.5f, 1}, {0, -90}, {1000, 150});
-  TextNode("Shadow", name->transform(), {6, -6}, {1000, 150}, 112, kInk);
-  TextNode("Face", name->transform(), {0, 0}, {1000, 150}, 112, kGold);
+  TextNode("Shadow", name->transform(), {6, -6}, {1000, 150}, 112, kInk, "QUEEN");
+  TextNode("Face", name->transform(), {0, 0}, {1000, 150}, 112, kGold, "QUEEN");
   row->ShadowTextComponent = name->AddComponent<ShadowTextComponent>();
-  row->PackName = TextNode("PackName", plate->transform(), {0, 80}, {960, 90}, 54, Color::White());
+  row->PackName = TextNode("PackName", plate->transform(), {0, 80}, {960, 90}, 54, Color::White(), "PACKS");
   PriceAndResources(*row, plate->transform(), {180, -45}, {-220, -45}, Color::White());
   return row;
 }
@@ -120,7 +123,7 @@ TitleRow* BuildTitleRow(engine::Transform* parent) {
   auto* row = cell->AddComponent<TitleRow>();
   GameObject* ribbon = Node("Ribbon", cell->transform(), {0.5f, 0.5f}, {0, 0}, {900, 130});
   row->RibbonImage = Picture(*ribbon, SpritePaths::kRibbon);
-  row->TitleText = TextNode("Title", cell->transform(), {0, 8}, {760, 100}, 62, Color::White());
+  row->TitleText = TextNode("Title", cell->transform(), {0, 8}, {760, 100}, 62, Color::White(), "MODEL SKINS");
   return row;
 }
 
@@ -142,9 +145,6 @@ void BuildPackShop(GameObject& root) {
   ScreenRoot(root);
   auto* screen = root.AddComponent<IAPShopUiController>();
   engine::Transform* r = root.transform();
-  // A light veil: the featured window keeps the showcase scene in sight behind it.
-  Fill(*Node("Veil", r, {0.5f, 0.5f}, {0, 0}, {kWidth, 1920}), Color(kBackdrop.r, kBackdrop.g, kBackdrop.b, 0.18f));
-
   GameObject* view = Node("Rows", r, {0.5f, 0.5f}, {0, 0}, {kWidth, 1920});
   Fill(*view, Color(1, 1, 1, 0));
   view->AddComponent<engine::Mask>();
@@ -157,9 +157,7 @@ void BuildPackShop(GameObject& root) {
   rt->SetSizeDelta({0, 0});
   scroll->SetContent(rt);
   auto* list = view->AddComponent<engine::RecyclingList>();
-  list->SetSpacing(12);
-  list->SetPaddingStart(170);  // under the top bar
-  list->SetPaddingEnd(60);
+  list->SetPaddingStart(170);  // under the top bar, which fades in as the rows go up
   auto* scroller = view->AddComponent<ShopScroller>();
   scroller->Scroller = list;
   scroller->FeatureEnvironmentController = root.AddComponent<FeatureEnvironmentController>();
@@ -179,23 +177,32 @@ void BuildPackShop(GameObject& root) {
   screen->BackButtonComponent = back;
 }
 
-// A round stage under a starry arch, lit by its own warm sun; it hides the level behind its backdrop.
+// A round stage under a starry arch, far enough ahead to stand in the featured row's window, with a gilded
+// mannequin on it and its own warm sun; its backdrop hides the level behind.
 void BuildStageOfStars(GameObject& root) {
   RegisterColorMaterial("Materials/Showcase/Stage", "ShowcaseStage", {0.95f, 0.8f, 0.9f, 1});
   RegisterColorMaterial("Materials/Showcase/Backdrop", "ShowcaseBackdrop", {0.32f, 0.12f, 0.42f, 1});
   RegisterColorMaterial("Materials/Showcase/Gold", "ShowcaseGold", {1.0f, 0.78f, 0.3f, 1});
+  RegisterColorMaterial("Materials/Showcase/Gown", "ShowcaseGown", {0.93f, 0.27f, 0.56f, 1});
   root.AddComponent<EnvironmentManager>()->EnvironmentSet.SetPath(PackShopPaths::kShowcaseSet);
   using engine::PrimitiveType;
-  AddPart(root, "Stage", PrimitiveType::Cylinder, {0, -0.1f, 0.5f}, {5, 0.1f, 5}, "Materials/Showcase/Stage");
-  AddPart(root, "Rim", PrimitiveType::Cylinder, {0, -0.15f, 0.5f}, {5.4f, 0.08f, 5.4f}, "Materials/Showcase/Gold");
-  AddPart(root, "Backdrop", PrimitiveType::Cube, {0, 6, 7}, {34, 16, 0.5f}, "Materials/Showcase/Backdrop");
-  for (int i = 0; i < 9; ++i) {
-    const float a = -1.2f + i * 0.3f;
-    AddPart(root, "Star", PrimitiveType::Sphere, {std::sin(a) * 6.5f, 2.0f + std::cos(a) * 6.0f, 6.5f}, {0.5f, 0.5f, 0.5f},
+  constexpr float z = 9;
+  AddPart(root, "Stage", PrimitiveType::Cylinder, {0, 0.1f, z}, {4.5f, 0.15f, 4.5f}, "Materials/Showcase/Stage");
+  AddPart(root, "Rim", PrimitiveType::Cylinder, {0, 0.02f, z}, {5, 0.1f, 5}, "Materials/Showcase/Gold");
+  AddPart(root, "Backdrop", PrimitiveType::Cube, {0, 8, z + 7}, {44, 24, 0.5f}, "Materials/Showcase/Backdrop");
+  for (int i = 0; i < 11; ++i) {
+    const float a = -1.3f + i * 0.26f;
+    AddPart(root, "Star", PrimitiveType::Sphere, {std::sin(a) * 5.5f, 1.5f + std::cos(a) * 5.0f, z + 5}, {0.6f, 0.6f, 0.6f},
             "Materials/Showcase/Gold");
   }
-  for (float x : {-3.8f, 3.8f})
-    AddPart(root, "Column", PrimitiveType::Cylinder, {x, 2.5f, 4}, {0.5f, 2.5f, 0.5f}, "Materials/Showcase/Gold");
+  for (float x : {-4.2f, 4.2f})
+    AddPart(root, "Column", PrimitiveType::Cylinder, {x, 2.5f, z + 2}, {0.6f, 2.5f, 0.6f}, "Materials/Showcase/Gold");
+  GameObject* mannequin = GameObject::Create("Mannequin", root.transform());
+  mannequin->transform()->SetLocalPosition({0, 0.25f, z});
+  AddPart(*mannequin, "Gown", PrimitiveType::Cylinder, {0, 0.8f, 0}, {1.3f, 0.8f, 1.3f}, "Materials/Showcase/Gown");
+  AddPart(*mannequin, "Body", PrimitiveType::Capsule, {0, 2.0f, 0}, {0.7f, 0.7f, 0.6f}, "Materials/Showcase/Gown");
+  AddPart(*mannequin, "Head", PrimitiveType::Sphere, {0, 3.0f, 0}, {0.55f, 0.6f, 0.55f}, "Materials/Showcase/Gold");
+  AddPart(*mannequin, "Crown", PrimitiveType::Cylinder, {0, 3.45f, 0}, {0.45f, 0.12f, 0.45f}, "Materials/Showcase/Gold");
   GameObject* sun = GameObject::Create("ShowcaseLight", root.transform());
   auto* light = sun->AddComponent<engine::Light>();
   light->SetType(engine::LightType::Directional);

@@ -13,7 +13,10 @@ void SetTopBarAlpha(float alpha) {
 }
 }  // namespace
 
-void ShopScroller::OnDestroy() { ResetEnhance(); }
+void ShopScroller::OnDestroy() {
+  // The list may be going in the same teardown: detach only, rebuild nothing.
+  if (engine::RecyclingList* list = Scroller.Get()) list->ClearSource();
+}
 
 void ShopScroller::Initialize(const std::vector<ShopData>& rows) {
   engine::RecyclingList* list = Scroller.Get();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "game/content/SpriteContent.h"
 #include "game/core/EventUtility.h"
 #include "game/core/GameManager.h"
 #include "game/economy/InventoryManager.h"
@@ -97,6 +98,10 @@ void SingleRow::SetResources() {
   if (!resource) return;
   SetActive(ResourceObject, resource->amount != 0);
   if (engine::Text* text = Resources.Get()) text->SetText(engine::Format("+{0}", resource->amount));
+  if (engine::Image* icon = ResourceIcon.Get())
+    icon->SetSprite(LoadSprite(resource->type == ResourceTypes::Ticket  ? SpritePaths::kTicket
+                               : resource->type == ResourceTypes::Crown ? SpritePaths::kCrown
+                                                                        : SpritePaths::kGem));
 }
 
 void SingleRow::SetButton() {

@@ -28,6 +28,7 @@ class SingleRow : public ShopRow {
   engine::Ref<engine::Text> Price;
   engine::Ref<engine::Text> Resources;
   engine::Ref<engine::GameObject> ResourceObject;
+  engine::Ref<engine::Image> ResourceIcon;  // gem, ticket or crown, as the pack gives
   engine::Ref<engine::Button> SelfButton;
   engine::Ref<engine::GameObject> ClaimComponent;
   bool IsFeatured = false;
