@@ -55,7 +55,7 @@ GameObject* ClaimMark(engine::Transform* parent, Vector2 pos) {
   GameObject* claim = Node("Claimed", parent, {0.5f, 0.5f}, pos, {300, 110});
   Fill(*claim, kGreen);
   Picture(*Node("Tick", claim->transform(), {0.5f, 0.5f}, {-95, 0}, {70, 70}), SpritePaths::kTick);
-  TextNode("Label", claim->transform(), {40, 0}, {190, 90}, 40, Color::White(), "CLAIMED");
+  TextNode("Label", claim->transform(), {40, 0}, {210, 90}, 36, Color::White(), "CLAIMED");
   return claim;
 }
 
