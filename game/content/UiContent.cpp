@@ -1,4 +1,3 @@
-#include "game/content/BundleOfferContent.h"
 #include "game/content/ConsentContent.h"
 #include "game/content/UiContent.h"
 
@@ -35,6 +34,8 @@
 #include "game/content/ScreenParts.h"
 #include "game/content/SettingsContent.h"
 #include "game/content/ShopContent.h"
+#include "game/content/PackShopContent.h"
+#include "game/content/BundleOfferContent.h"
 #include "game/content/SpriteContent.h"
 #include "game/content/UnlockContent.h"
 #include "game/shop/RoomManager.h"
@@ -319,6 +320,7 @@ void RegisterUiContent() {
   RegisterFashionWeekContent();
   RegisterUnlockContent();
   RegisterShopContent();
+  RegisterPackShopContent();
   RegisterBundleOfferContent();
 }
 

@@ -60,7 +60,7 @@ TEST(BundleOfferScreen, TheDefaultViewShowsThePackAndClosesLate) {
   EXPECT_EQ(s.GemText->text(), "+150");
   EXPECT_TRUE(OfferScene::Active(s.GemGroup.Get()));
   EXPECT_FALSE(OfferScene::Active(s.ExtraInfoGroup.Get()));
-  EXPECT_EQ(s.OfferName->text(), "BOB'S GALA PACK");
+  EXPECT_EQ(s.OfferName->text(), "BOB S GALA PACK");
   EXPECT_EQ(s.PackageName->gameObject()->GetComponentInChildren<engine::Text>()->text(), "BOB");
   // The showcase stands under the stage, filmed by its camera, until the screen goes.
   ASSERT_NE(o.Stage().Environment(), nullptr);

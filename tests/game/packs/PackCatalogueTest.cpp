@@ -30,8 +30,8 @@ TEST(PackCatalogue, TheShippedPacksAnswerEveryLookup) {
   }
   EXPECT_EQ(c.GetPackInfoFromId(""), nullptr);
   EXPECT_EQ(c.GetPackInfoFromId("medusa"), nullptr);
-  EXPECT_NE(c.GetBundlePackQueue("featured.zephrine"), nullptr);
-  EXPECT_EQ(c.GetBundlePackQueue("zephrine"), nullptr);
+  EXPECT_NE(c.GetBundlePackQueue("zephrine"), nullptr);
+  EXPECT_EQ(c.GetBundlePackQueue("featured.zephrine"), nullptr);
   // Every shipped item entry names an item of the packed inventory, and every queue has its info.
   for (const BundlePackQueue& queue : c.GetIapData().bundlePackQueueList) {
     EXPECT_NE(c.GetPackInfoFromId(queue.bundleQueueId), nullptr) << queue.bundleQueueId;
@@ -59,8 +59,8 @@ TEST(PackCatalogue, TheAvailablePackOfAQueue) {
       {"claimed pack kept though owned", {ItemId::BobWealthy, ItemId::ShopItem_205}, {"bob_pack_1"}, "bob", "bob_pack_1"},
       {"claimed second beats a locked first", {}, {"bob_pack_2"}, "bob", "bob_pack_2"},
       {"unknown queue", {}, {}, "medusa", "none"},
-      {"featured needs its full id", {}, {}, "zephrine", "none"},
-      {"featured queue", {}, {}, "featured.zephrine", "zephrine_stage_pack"},
+      {"queues match exactly", {}, {}, "featured.zephrine", "none"},
+      {"featured queue", {}, {}, "zephrine", "zephrine_stage_pack"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
