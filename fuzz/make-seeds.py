@@ -129,3 +129,5 @@ failed = b'{"url":"http://x/v2/event","data":"{\\"data\\":\\"{}\\",\\"current_se
 seeds("analytics_queue", [queue + SEP + failed + SEP + records[0][1].encode() + SEP + compact(config), queue, SEP + failed])
 seeds("run_options", [b"--headless\0--frames\0600\0--input\0x.jsonl", b"--seconds\0002.5\0--screenshot\0a.png\0--at\0001",
                       b"--data-dir\0d\0--remote-config\0r.json\0--record\0o.jsonl", b"--help"])
+seeds("pack_catalogue", [compact(json.loads(text("assets/IapData/Default.json"))) + SEP + compact(json.loads(text("assets/IapData/PackageInfoDefault.json"))) + SEP + b"3,x,5",
+                         b'{"bundlePackQueueList":[{"bundleQueueId":"featured.q","queueElements":[{"bundlePackId":"p","bundleItemList":[{"bundleItemId":"p.0.#res.crown.-7"},{"bundleItemId":"#item"}]}]}]}' + SEP + b'[{"bundleQueueId":"featured.featured.q","discount":"x"}]' + SEP + b" ,,+4,2147483648"])

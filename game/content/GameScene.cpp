@@ -29,6 +29,7 @@
 #include "game/content/ParticleContent.h"
 #include "game/content/RoomContent.h"
 #include "game/content/ShowroomContent.h"
+#include "game/content/BundleOfferContent.h"
 #include "game/content/SpriteContent.h"
 #include "game/content/UiContent.h"
 #include "game/core/EnvironmentSet.h"
@@ -45,6 +46,7 @@
 #include "game/economy/BundleOfferManager.h"
 #include "game/economy/CollectableOfferManager.h"
 #include "game/economy/IAPShopManager.h"
+#include "game/economy/packs/PurchaseManager.h"
 #include "game/economy/InGameRewardManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/gameplay/runner/CharacterManager.h"
@@ -150,6 +152,7 @@ void BuildGameWorld(engine::World& world) {
 
   GameObject* economy = GameObject::Create("Economy");
   Manager<InventoryManager>("InventoryManager", economy->transform());
+  Manager<PurchaseManager>("PurchaseManager", economy->transform());
   Manager<IAPShopManager>("IAPShopManager", economy->transform());
   Manager<BundleOfferManager>("BundleOfferManager", economy->transform());
   Manager<InGameRewardManager>("InGameRewardManager", economy->transform());
@@ -183,6 +186,7 @@ void BuildGameWorld(engine::World& world) {
   Manager<ProgressionManager>("ProgressionManager");
   BuildShowroom();  // away from the runway: the model the shop and the offers show
   BuildRooms();     // each model's room, loaded around the showroom model
+  BuildBundleOfferStage();  // the bundle offer's showcase, away from both
 
   GameObject* wallets = GameObject::Create("Wallets");
   Manager<TicketManager>("TicketManager", wallets->transform());

@@ -35,6 +35,8 @@
 #include "game/content/ScreenParts.h"
 #include "game/content/SettingsContent.h"
 #include "game/content/ShopContent.h"
+#include "game/content/PackShopContent.h"
+#include "game/content/BundleOfferContent.h"
 #include "game/content/SpriteContent.h"
 #include "game/content/UnlockContent.h"
 #include "game/services/ParticleSpawner.h"
@@ -320,6 +322,8 @@ void RegisterUiContent() {
   RegisterFashionWeekContent();
   RegisterUnlockContent();
   RegisterShopContent();
+  RegisterPackShopContent();
+  RegisterBundleOfferContent();
 }
 
 UiLocator* BuildUiLocator() {

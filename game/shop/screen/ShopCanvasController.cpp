@@ -7,6 +7,7 @@
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/core/RemoteConfigUtility.h"
+#include "game/economy/BundleOfferManager.h"
 #include "game/services/Audio.h"
 #include "game/services/TapticVurn.h"
 #include "game/shop/screen/ShopManager.h"
@@ -62,6 +63,7 @@ void ShopCanvasController::ShowStandard() {
   if (ShowBase(EventName::SHOP_OPEN)) return;
   if (ShopManager* shop = ShopManager::Instance.Get()) shop->Open(ItemType::SKIN, RareType::EMPTY);
   InitializeExitButton(nullptr);
+  if (BundleOfferManager* bundles = BundleOfferManager::Instance.Get()) bundles->ShowBundleOffer();
   UiController::Show();
 }
 
@@ -71,6 +73,8 @@ void ShopCanvasController::ShowWithLand(Action onShowChallengeOffer, ItemType sh
   if (!isLose && (shopPageId == ItemType::SKIN || shopPageId == ItemType::EMPTY)) shopPageId = ItemType::SKIN;
   if (ShopManager* shop = ShopManager::Instance.Get()) shop->Open(shopPageId, rarity);
   InitializeExitButton(std::move(onShowChallengeOffer));
+  if (RemoteConfigUtility::GetInstance().GetRemoteWithKey(RemoteKey::IAP_ENABLED_ON_LANDING, false, true))
+    if (BundleOfferManager* bundles = BundleOfferManager::Instance.Get()) bundles->ShowBundleOffer();
   UiController::Show();
 }
 

@@ -12,6 +12,9 @@ void ShadowTextComponent::Awake() {
 }
 
 void ShadowTextComponent::SetText(const std::string& s, bool isLocalization) {
+  // A copy just made (a list's row, still inactive) is filled before its Awake has run.
+  if (_allText.empty())
+    for (engine::Text* text : gameObject()->GetComponentsInChildren<engine::Text>(true)) _allText.push_back(text);
   if (_allText.empty()) {
     engine::Log::Warning("TextComponent cannot be found.");
     return;

@@ -79,7 +79,7 @@ TEST_F(AnalyticsEventsTest, ParamsRefuseAFifthValueOfAKind) {
 }
 
 TEST_F(AnalyticsEventsTest, EventNamesAreLowerCasedTheSameOnEveryDevice) {
-  EXPECT_EQ(engine::EnumCount<EventName>(), 84u);
+  EXPECT_EQ(engine::EnumCount<EventName>(), 86u);
   engine::Culture::SetCurrentName("tr-TR");
   EXPECT_EQ(EventUtility::ConvertEventName(EventName::LEVEL_FAIL_POS), "level_fail_pos");
   EXPECT_EQ(EventUtility::ConvertEventName(EventName::SHOP_USE), "shop_use");

@@ -23,6 +23,7 @@
 #include "game/ui/levelend/FailUiController.h"
 #include "game/ui/popups/HoveringTextCanvasController.h"
 #include "game/ui/menu/IntroManager.h"
+#include "game/ui/menu/IAPShopUiController.h"
 #include "game/ui/menu/ModelsPageUiProvider.h"
 #include "game/ui/base/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
@@ -90,6 +91,11 @@ TEST_P(MenuTaps, OnlyATapOutsideTheButtonsStarts) {
     page->Canvas()->ExitButton->onClick.Raise();
     hw.StepSeconds(0.5f);
   }
+  // So does the pack shop, left by its back button.
+  if (auto* shop = UiLocator::GetUi<IAPShopUiController>(); shop && shop->IsActive()) {
+    shop->BackButton->onClick.Raise();
+    hw.StepSeconds(0.5f);
+  }
   hw.Tap({540, 900});
   hw.Step();
   EXPECT_TRUE(Game().IsPlaying) << "the next tap on the runway starts";
@@ -98,7 +104,6 @@ TEST_P(MenuTaps, OnlyATapOutsideTheButtonsStarts) {
   EXPECT_FALSE(Intro().Shared->TopBarPartCanvas->Enabled());
 }
 
-// The pack page is not built yet: the locator finds nothing (and says so), the menu hides all the same.
 INSTANTIATE_TEST_SUITE_P(
     Taps, MenuTaps,
     ::testing::Values(

@@ -63,6 +63,7 @@ class UnlockScreenTest : public ::testing::Test {
     unlock->SetActive(true);
     page = ShopScreen();
     shop = Screen<IAPShopUiController>();
+    shop->BackButton = engine::GameObject::Create("BackButton", shop->transform())->AddComponent<engine::Button>();
     hw.Step();
   }
   // A bare shop screen: its canvas, its exit button and the door other screens open it by.
@@ -182,6 +183,10 @@ TEST_P(UnlockLose, RotatesAndLands) {
   Settings plain;
   if (!c.shopAfterSkip.empty()) plain.push_back({"shop_after_skipped_rewarded", c.shopAfterSkip});
   Remote(plain, {{"rewarded_order", "8,5;102,5"}, {"iap_land_index", c.landIndex}});
+  // The landing list is read once, when the shop data is created.
+  engine::Destroy(*IAPShopManager::Instance->gameObject());
+  hw.Step();
+  engine::GameObject::Create("IAPShopManager")->AddComponent<IAPShopManager>();
   Open(c.bonus);
   screen->LoseButton->onClick.Raise();
   hw.Step();
@@ -191,7 +196,7 @@ TEST_P(UnlockLose, RotatesAndLands) {
   EXPECT_EQ(landing, c.landing);
   EXPECT_EQ(done, c.doneAtHide);
   Leave(*page);
-  shop->Hide();
+  if (shop->IsActive()) shop->BackButton->onClick.Raise();
   EXPECT_EQ(done, 1) << "the chain goes on exactly once";
   EXPECT_EQ(LandingCounter(), c.counter);
 }
