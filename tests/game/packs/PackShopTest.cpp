@@ -24,6 +24,7 @@
 #include "game/ui/menu/ModelsPageUiProvider.h"
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/shop/screen/ShopCanvasController.h"
+#include "game/ui/offers/UnlockUiController.h"
 #include "game/ui/packs/SingleRow.h"
 #include "tests/game/ads/AdHarness.h"
 #include "tests/game/packs/PackFixture.h"
@@ -182,6 +183,27 @@ TEST(PackShopScreen, MenuOpensItAndTheTopBarFadesOverTheScroll) {
   EXPECT_FALSE(shop.IsShown());
   EXPECT_EQ(PackShopScene::TopBarAlpha(), 0);
   EXPECT_TRUE(UiLocator::GetUi<IntroUiController>()->GetComponent<engine::Canvas>()->Enabled());
+}
+
+// A declined unlock on a landing count opens the real pack shop, and the level's chain goes on once it is left.
+TEST(PackShopScreen, ADeclinedUnlockLandsInThePackShop) {
+  PackShopScene s(Settings{{"iap_land_index", "1"}});
+  UnlockUiController* unlock = UiLocator::GetUi<UnlockUiController>();
+  ASSERT_TRUE(unlock);
+  int chain = 0;
+  unlock->Show(ItemId::Liz, [&] { ++chain; }, false);
+  s.hw.StepSeconds(4);
+  unlock->LoseButton->onClick.Raise();
+  s.hw.StepSeconds(1);
+  IAPShopUiController& shop = *UiLocator::GetUi<IAPShopUiController>();
+  ASSERT_TRUE(shop.IsShown());
+  EXPECT_EQ(shop.ShopScroller->Rows().size(), 11u);
+  EXPECT_EQ(chain, 0);
+  shop.BackButton->onClick.Raise();
+  s.hw.StepSeconds(1);
+  EXPECT_FALSE(shop.IsShown());
+  EXPECT_EQ(chain, 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(IAPShopManager::UnlockCanvasShown, 1), 2);
 }
 
 // Three ads open a pack of two three-ad items: the count shows, then the items are hers and worn, the pack is
