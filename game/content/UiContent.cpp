@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/ChallengeContent.h"
 #include "game/content/LeaderboardContent.h"
+#include "game/content/LeagueScreensContent.h"
 #include "game/content/FashionWeekContent.h"
 #include "game/content/ChestContent.h"
 #include "game/content/HintsContent.h"
@@ -315,6 +316,7 @@ void RegisterUiContent() {
   RegisterHintsContent();
   RegisterChallengeContent();
   RegisterLeaderboardContent();
+  RegisterLeagueScreensContent();
   RegisterFashionWeekContent();
   RegisterUnlockContent();
   RegisterShopContent();

@@ -36,6 +36,7 @@ class UiDataSourceList : public engine::DataAsset {
   std::vector<UiDataSource> DataList;
 
   const UiDataSource* Find(const std::string& typeName) const;
+  const UiDataSource* FindByPath(const std::string& resourcePath) const;
 };
 ENGINE_JSON(UiDataSourceList, DataList)
 
