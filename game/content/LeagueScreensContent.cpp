@@ -1,6 +1,7 @@
 #include "game/content/LeagueScreensContent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/text/LocalizationParams.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/LeaderboardContent.h"
@@ -149,10 +150,11 @@ void BuildEventEnd(GameObject& root) {
   Picture(*Node("Trophy", p, {0.5f, 0.5f}, {0, 660}, {150, 150}), SpritePaths::kTrophy);
   screen->EventEndText = TextNode("EventEndText", p, {0, 540}, {940, 110}, 84, kGold, "EVENT ENDED!");
   screen->LeagueName = ShadowTitle("LeagueName", p, {0, 430}, {940, 100}, 70);
-  screen->ResultText = TextNode("ResultText", p, {0, 330}, {940, 90}, 60, Color::White());
+  screen->ResultText = TextNode("ResultText", p, {0, 330}, {940, 90}, 60, Color::White(), "YOUR RANK IS");
+  screen->ResultText->gameObject()->AddComponent<engine::LocalizationParams>();
   screen->LeaderboardScroller = BuildLeaderboard(root, p, {0, 20}, kMiniBoardHeight, {0, -240});
   GameObject* reward = Node("RewardText", p, {0.5f, 0.5f}, {0, -400}, {900, 120});
-  screen->RewardText = Label(*reward, 76, Color::White());
+  screen->RewardText = Label(*reward, 76, Color::White(), "");
   // The icons leave from the amounts: tickets from the first child, gems from the second.
   Node("TicketOrigin", reward->transform(), {0.5f, 0.5f}, {0, 0}, {10, 10});
   Node("GemOrigin", reward->transform(), {0.5f, 0.5f}, {0, 0}, {10, 10});
@@ -173,7 +175,8 @@ void BuildReminder(GameObject& root) {
   engine::Transform* p = panel->transform();
   TextNode("Title", p, {0, 730}, {800, 100}, 66, kGold, "FASHION LEAGUE");
   screen->Country = TextNode("Country", p, {0, 630}, {900, 100}, 76, Color::White(), "");
-  screen->TimerText = TextNode("TimerText", p, {0, 545}, {900, 70}, 44, kLilac);
+  screen->TimerText = TextNode("TimerText", p, {0, 545}, {900, 70}, 44, kLilac, "ENDS IN");
+  screen->TimerText->gameObject()->AddComponent<engine::LocalizationParams>();
   screen->LeaderboardScroller = BuildLeaderboard(root, p, {0, 20}, 860, {0, -480});
   screen->ClaimButton = ButtonNode("ClaimButton", p, {0, -620}, {600, 160}, kGreen, "PLAY");
   screen->LaterButton = ButtonNode("LaterButton", p, {0, -760}, {380, 90}, kGrey, "LATER");

@@ -87,7 +87,7 @@ void FashionLeagueEventEndUiController::Show(const LeaderboardEntry& user, const
 
 void FashionLeagueEventEndUiController::AnimateRewardText(int gems, int tickets) {
   auto write = [this, tickets](int value) {
-    if (RewardText) RewardText->SetText(engine::Format("{0}{1} {2}{3}", kGemTag, value, kTicketTag, tickets));
+    if (RewardText) LocalizationHelper::SetText(*RewardText, engine::Format("{0}{1} {2}{3}", kGemTag, value, kTicketTag, tickets));
   };
   write(0);
   auto shown = std::make_shared<int>(0);

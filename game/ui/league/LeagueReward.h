@@ -12,20 +12,9 @@ struct LeagueReward {
   int Gems = 0;
   int Tickets = 0;
 
-  static LeagueReward Of(const Bundle& bundle) {
-    LeagueReward r;
-    bool gem = false, ticket = false;
-    for (const Resource& resource : bundle.resources) {
-      if (resource.resourceType == ResourceTypes::Gem && !gem) r.Gems = resource.amount, gem = true;
-      if (resource.resourceType == ResourceTypes::Ticket && !ticket) r.Tickets = resource.amount, ticket = true;
-    }
-    return r;
-  }
+  static LeagueReward Of(const Bundle& bundle);
   // The bundle a rank earns: element rank - 1 of the list; none for ranks below 1 or past the list.
-  static std::optional<Bundle> ForRank(const std::vector<Bundle>& rewards, int rank) {
-    if (rank < 1 || static_cast<size_t>(rank - 1) >= rewards.size()) return std::nullopt;
-    return rewards[static_cast<size_t>(rank - 1)];
-  }
+  static std::optional<Bundle> ForRank(const std::vector<Bundle>& rewards, int rank);
 };
 
 }  // namespace pruxa
