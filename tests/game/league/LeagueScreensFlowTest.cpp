@@ -3,6 +3,7 @@
 // slide, the menu button's looks, and a whole visit from the menu through a run to the claim.
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "game/ui/menu/IntroUiController.h"
 #include "game/ui/popups/AdPopUpController.h"
 #include "game/ui/popups/PlayerInfoUiController.h"
+#include "game/services/PlayerInfoManager.h"
+#include "tests/engine/window/ScreenCapture.h"
 #include "tests/game/ads/AdHarness.h"
 #include "tests/game/league/LeagueFixture.h"
 
@@ -424,6 +427,111 @@ TEST_F(LeagueScreens, AWholeVisitFromTheMenuThroughARunToTheClaim) {
   EXPECT_EQ(hw.log().Count(engine::LogLevel::Info, "Level Initialized") - builds, 1) << "the next level, once";
   EXPECT_TRUE(IntroManager::Instance->IsShown()) << "back in the menu";
   EXPECT_FALSE(GameManager::Instance->IsEndlessMode());
+}
+
+}  // namespace
+}  // namespace pruxa::test
+
+namespace pruxa::test {
+namespace {
+
+// The league's screens in a real window, in English and in Chinese: the event with its board, the break, the
+// first session's introduction over the waiting view, the end with a reward and the reminder.
+class LeagueScreensShot : public engine::test::XvfbWindowTest {
+ protected:
+  void TearDown() override { RemoteConfig::GetInstance().Clear(); }
+  void Boot() {
+    nlohmann::json doc = {{"tag", "t1"}, {"data", {{"keys", nlohmann::json::array()}, {"values", nlohmann::json::array()}}}};
+    const std::string v = "_v" + engine::Application::Version();
+    doc["data"]["keys"] = {"fashion_league_enabled" + v};
+    doc["data"]["values"] = {"true"};
+    ASSERT_TRUE(RemoteConfig::GetInstance().Init(doc.dump()));
+    VurnPrefAdapter::SetInt(GameManager::LEVEL_SAVE_PREF, 29);
+    VurnPrefAdapter::SetInt(PlayerInfoUiController::PrefName, 1);
+    BuildGameWorld(hw.world());
+    hw.Step();
+    PlayerInfoManager::Instance->SetData("Lumi", "US");
+  }
+  // Pixels near the colour between two heights measured from the top (fractions); the capture's rows run from
+  // the bottom.
+  static int Near(const engine::test::Capture& shot, float top, float bottom, int r, int g, int b, int tolerance = 18) {
+    int n = 0;
+    for (int py = static_cast<int>(shot.h * (1 - bottom)); py < static_cast<int>(shot.h * (1 - top)); ++py)
+      for (int px = 0; px < shot.w; ++px) {
+        const engine::Color32& c = shot.pixels[static_cast<size_t>(py) * shot.w + px];
+        n += std::abs(c.r - r) < tolerance && std::abs(c.g - g) < tolerance && std::abs(c.b - b) < tolerance;
+      }
+    return n;
+  }
+  engine::test::Capture Shot(const std::string& name, const char* language) {
+    return engine::test::CaptureView(*window, hw.world(), name + (language[0] == 'E' ? "-en" : "-zh"));
+  }
+};
+
+TEST_F(LeagueScreensShot, TheViewsInEnglishAndChinese) {
+  Boot();
+  FashionLeagueManager& league = *FashionLeagueManager::Instance;
+  for (const char* language : {"English", "Chinese"}) {
+    engine::Localization::SetCurrentLanguage(language);
+    // The first session: the introduction over the waiting view.
+    VurnPrefAdapter::SetInt(FashionLeagueDataStore::FirstSessionPref, 0);
+    league.Show(0, false);
+    hw.StepSeconds(0.5f);
+    auto* info = UiLocator::GetUi<FashionLeagueInfoCanvas>();
+    ASSERT_TRUE(info && info->IsShown());
+    engine::test::Capture intro = Shot("league-intro", language);
+    ASSERT_GT(intro.w, 0);
+    EXPECT_GT(Near(intro, 0.70f, 0.76f, 56, 191, 107, 40), intro.w / 4) << "the green play button";
+    info->HideInstant();
+
+    // The event: photo, name, time left, the mini board with the player's gold row, play.
+    VurnPrefAdapter::SetInt(FashionLeagueDataStore::FirstSessionPref, 1);
+    league.SetScore(450);
+    league.Show(0, false);
+    hw.StepSeconds(0.6f);
+    auto* screen = UiLocator::GetUi<FashionLeagueUiController>();
+    ASSERT_TRUE(screen && screen->IsShown());
+    engine::test::Capture event = Shot("league-event", language);
+    EXPECT_GT(Near(event, 0.5f, 0.85f, 219, 206, 255, 16), event.w * 4) << "the opponents' lilac rows";
+    EXPECT_GT(Near(event, 0.5f, 0.85f, 253, 188, 56, 16), event.w / 2) << "the player's gold row";
+
+    // The end with its reward counted up, then the break after the claim.
+    hw.world().MakeCurrent();
+    FashionLeagueData* active = league.GetActiveFashionLeague();
+    LeaderboardEntry me = league.GetPlayerData(league.GetLeaderBoard());
+    me.Rank = 1;
+    auto* end = UiLocator::GetUi<FashionLeagueEventEndUiController>();
+    ASSERT_NE(end, nullptr);
+    end->Show(me, *active, league.GetLeaderBoard(), nullptr);
+    hw.StepSeconds(2.2f);
+    engine::test::Capture ended = Shot("league-event-end", language);
+    EXPECT_GT(Near(ended, 0.1f, 0.2f, 252, 189, 56, 30), ended.w / 4) << "the gold title";
+    end->HideInstant();
+
+    auto* reminder = UiLocator::GetUi<FashionLeagueRemainderUi>();
+    ASSERT_NE(reminder, nullptr);
+    screen->HideInstant();
+    reminder->Show(me, league.GetLeaderBoard(), *active, nullptr, 1);
+    hw.StepSeconds(0.6f);
+    engine::test::Capture remind = Shot("league-reminder", language);
+    EXPECT_GT(Near(remind, 0.2f, 0.8f, 219, 206, 255, 16), remind.w * 8) << "the whole board";
+    reminder->HideInstant();
+
+    // The break: the next league's photo, its start and first prizes.
+    league.Store()->CollectLeagueRewards();
+    hw.clock().Advance(league.Store()->GetOnDays() + 1);
+    league.Show(0, false);
+    hw.StepSeconds(0.6f);
+    ASSERT_TRUE(screen->IsBreakView());
+    engine::test::Capture pause = Shot("league-break", language);
+    EXPECT_GT(Near(pause, 0.2f, 0.3f, 255, 255, 255, 8), pause.w) << "the photo's frame";
+    screen->HideInstant();
+    // Back to an event for the next language.
+    hw.clock().Advance(league.Store()->GetOffDays() + 1);
+    league.Show(0, false);
+    hw.Step();
+    screen->HideInstant();
+  }
 }
 
 }  // namespace
