@@ -11,6 +11,8 @@ void FashionLeagueButtonHighLightController::OnEnable() {
   subscriptions_.Add(GameManager::OnLevelInitialized, this, &FashionLeagueButtonHighLightController::OnLevelInitialized);
   subscriptions_.Add(VurnGameManager::OnLevelStart, [this] { _isFlOpenInThisLevel = false; });
   subscriptions_.Add(FashionLeagueUiController::FashionLeagueOpen, [this] { _isFlOpenInThisLevel = true; });
+  // A menu made after the level was built shows the level's look at once.
+  OnLevelInitialized();
 }
 
 void FashionLeagueButtonHighLightController::OnDisable() { subscriptions_.Clear(); }

@@ -192,6 +192,39 @@ TEST_F(LeagueScreens, PlayWithoutTicketsAsksForThemAndTakesNone) {
   EXPECT_EQ(Count("fashion_league_play_with_ad L30"), 1);
 }
 
+TEST_F(LeagueScreens, InfoMapAndBack) {
+  Boot();
+  FashionLeagueUiController* screen = OpenFromMenu();
+  ASSERT_TRUE(screen && screen->IsShown());
+  screen->InfoButton->onClick.Raise();
+  hw.StepSeconds(0.5f);
+  auto* info = UiLocator::GetUi<FashionLeagueInfoCanvas>();
+  ASSERT_TRUE(info && info->IsShown());
+  EXPECT_TRUE(info->GotItText->ActiveSelf());
+  EXPECT_FALSE(info->PlayText->ActiveSelf());
+  EXPECT_FALSE(info->PlayWithAdText->ActiveSelf());
+  info->ActionButton->onClick.Raise();
+  hw.StepSeconds(0.5f);
+  EXPECT_FALSE(info->IsShown());
+  EXPECT_TRUE(screen->IsShown()) << "got it leaves the league screen as it was";
+  EXPECT_EQ(Count("fashion_league_info_button_press L30"), 1);
+
+  // Without the city map in the screen table the press is logged and changes nothing.
+  screen->MapButton->onClick.Raise();
+  hw.Step();
+  EXPECT_EQ(Count("fashion_league_map_button_press L30"), 1);
+  hw.ExpectLog(engine::LogLevel::Warning, "[FL] the city map is not in the game");
+  EXPECT_TRUE(screen->IsShown());
+
+  const int builds = hw.log().Count(engine::LogLevel::Info, "Level Initialized");
+  screen->BackButton->onClick.Raise();
+  hw.StepSeconds(0.5f);
+  EXPECT_FALSE(screen->IsShown());
+  EXPECT_FALSE(screen->IsTimerRunning());
+  EXPECT_EQ(hw.log().Count(engine::LogLevel::Info, "Level Initialized") - builds, 1);
+  EXPECT_TRUE(IntroManager::Instance->IsShown());
+}
+
 TEST_F(LeagueScreens, TheCountdownsStepByTheSecondAndOpenTheEndAndTheNextEvent) {
   Boot();
   FashionLeagueUiController* screen = OpenFromMenu();
@@ -322,6 +355,17 @@ TEST_F(LeagueScreens, TheReminderSlidesTheRowOnlyWhenThePlayerDropped) {
     hw.StepSeconds(5);
   }
   EXPECT_EQ(Count("fl_popup_close_x"), 3);
+
+  // Accepted, it opens the league screen.
+  auto* accept = UiLocator::GetUi<FashionLeagueRemainderUi>();
+  accept->Show(user, board, *League().GetActiveFashionLeague(), nullptr, 5);
+  hw.StepSeconds(0.4f);
+  accept->ClaimButton->onClick.Raise();
+  hw.StepSeconds(0.5f);
+  EXPECT_FALSE(accept->IsShown());
+  EXPECT_TRUE(Screen()->IsShown());
+  EXPECT_EQ(Count("fl_popup_accept"), 1);
+  Screen()->HideInstant();
 
   // Left open, it closes itself when the event ends, running its completion once.
   auto* reminder = UiLocator::GetUi<FashionLeagueRemainderUi>();
