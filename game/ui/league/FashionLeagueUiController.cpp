@@ -115,13 +115,12 @@ engine::Routine FashionLeagueUiController::Timer(engine::TimeSpan span, bool isB
   // Counted down by one-second waits, not read again from the clock.
   for (;; span -= engine::TimeSpan::FromSeconds(1)) {
     if (span <= engine::TimeSpan()) {
-      if (isBreak) {
+      // This routine ends here; it lets go of its handle first, so a timer the reopened screen starts stays.
+      StopTimer(isBreak ? _breakTimer : _eventTimer, isBreak ? "break" : "event");
+      if (isBreak)
         OnEventStarted();
-        StopTimer(_breakTimer, "break");
-      } else {
+      else
         OnEventCompleted();
-        StopTimer(_eventTimer, "event");
-      }
       co_return;
     }
     const std::string text = GetTimeInString(span);
