@@ -115,8 +115,11 @@ class LeagueScreens : public LeagueTest {
   }
   // The menu's league button, as the player taps it.
   FashionLeagueUiController* OpenFromMenu() {
-    IntroManager::Instance->GetIntroUiController()->FashionLeagueButton->onClick.Raise();
+    hw.StepSeconds(0.3f);  // the menu's fade-in
+    const engine::Vector3 at = IntroManager::Instance->GetIntroUiController()->FashionLeagueButton->transform()->Position();
+    hw.Tap({at.x, at.y});
     hw.StepSeconds(0.5f);
+    EXPECT_FALSE(GameManager::Instance->IsPlaying) << "the tap went to the button, not to the runway";
     return Screen();
   }
   // The event's end with a saved entry of this rank.
