@@ -1,6 +1,6 @@
 // The endless run on the assembled game scene: one recycle of the stream (time, pooled objects taken and given
 // back, allocations), and ten simulated minutes of a run with her carried along the runway at the sped-up pace
-// (the multiple of real time is 600 s over the time per iteration).
+// (the multiple of real time is 600 s over the time per iteration), and the board beside it through a climb.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -19,7 +19,10 @@
 #include "game/gameplay/runner/CharacterManager.h"
 #include "game/modes/EndlessManager.h"
 #include "game/modes/endless/DifficultyManager.h"
+#include "game/modes/league/InGameLeaderboardUIController.h"
+#include "game/services/PlayerInfoManager.h"
 #include "game/services/RegisterConsoleActions.h"
+#include "game/ui/base/UiLocator.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -104,7 +107,44 @@ void BM_EndlessTenMinutes(benchmark::State& state) {
   state.counters["pooled in use"] = static_cast<double>(RunScene::InUse());
 }
 
+// The board beside the run for a simulated minute of frames in which her score climbs a board of fifty, one rival
+// passed about every 1.2 s: time per frame (board update and its tweens with the rest of the scene), allocations
+// per frame and per pass.
+void BM_EndlessBoardClimb(benchmark::State& state) {
+  RunScene scene;
+  auto* board = UiLocator::GetUi<InGameLeaderboardUIController>();
+  std::vector<LeaderboardEntry> entries;
+  for (int i = 0; i < 50; ++i) {
+    LeaderboardEntry e;
+    e.Rank = i + 1;
+    e.Info.Id = i == 49 ? PlayerInfoManager::PlayerId : i;
+    e.Info.Name = "Rival " + std::to_string(i + 1);
+    e.Score = (50 - i) * 100;
+    entries.push_back(e);
+  }
+  double frames = 0, passes = 0, allocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    board->ShowBoard(entries);
+    state.ResumeTiming();
+    const long before = gAllocations.load();
+    for (int f = 0; f < 60 * 60; ++f) {
+      board->UpdatePlayerScore(f * 100 / 72);  // 100 points in 72 frames
+      scene.hw.Step();
+    }
+    allocations += static_cast<double>(gAllocations.load() - before);
+    frames += 60 * 60;
+    for (const LeaderboardEntry& e : board->Entries())
+      if (e.Info.Id == PlayerInfoManager::PlayerId) passes += 50 - e.Rank;
+  }
+  state.counters["frames"] = frames;
+  state.counters["passes"] = passes;
+  state.counters["allocs/frame"] = allocations / frames;
+  state.counters["us/frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_EndlessBoardClimb)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_EndlessRecycle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EndlessTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/TextMetrics.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -135,8 +138,21 @@ void UiPainter::Draw(GlRenderer& gl, const Viewport& screen) {
   batch_->SetTexture(0);
   deviceScale_ = static_cast<float>(screen.height) / static_cast<float>(std::max(1, Screen::Height()));
   // Built now, not at the canvas update: the frame's teardown ran since, and the lists point at graphics.
-  for (const UiDrawList& list : ui->BuildDrawLists()) {
-    if (!list.overlay) continue;  // world-space canvases belong to the camera pass
+  const std::vector<UiDrawList> lists = ui->BuildDrawLists();
+  // World-space canvases first, projected by their camera over the 3D pass and under every overlay.
+  for (const UiDrawList& list : lists) {
+    if (list.overlay) continue;
+    const Camera* camera = list.canvas && list.canvas->WorldCamera() ? list.canvas->WorldCamera() : Camera::Main();
+    if (!camera) continue;
+    for (const UiDrawItem& item : list.items) {
+      std::optional<UiDrawItem> projected = Project(item, *camera);
+      if (!projected || !Clip(*projected, screen)) continue;
+      if (item.kind == UiDrawKind::Text) PaintText(*projected, camera);
+      else PaintImage(gl, *projected);
+    }
+  }
+  for (const UiDrawList& list : lists) {
+    if (!list.overlay) continue;
     for (const UiDrawItem& item : list.items) {
       if (!Clip(item, screen)) continue;
       if (item.kind == UiDrawKind::Text) PaintText(item);
@@ -177,12 +193,32 @@ void UiPainter::PaintImage(GlRenderer& gl, const UiDrawItem& item) {
   Paint(frame, Rect(0, 0, 1, 1), texture, uv, item.color);
 }
 
-void UiPainter::PaintText(const UiDrawItem& item) {
+std::optional<UiDrawItem> UiPainter::Project(const UiDrawItem& item, const Camera& camera) {
+  UiDrawItem out = item;
+  for (Vector3& c : out.corners) {
+    c = camera.WorldToScreenPoint(c);
+    // Behind the eye or past the far plane: the whole item is left out rather than drawn folded over.
+    if (c.z <= camera.NearClipPlane() || c.z >= camera.FarClipPlane()) return std::nullopt;
+  }
+  out.clipped = false;  // masks on a world-space canvas cut in its plane, not on the screen
+  return out;
+}
+
+void UiPainter::PaintText(const UiDrawItem& item, const Camera* camera) {
   const auto* text = dynamic_cast<const Text*>(item.graphic);
   const RectTransform* rt = item.graphic ? item.graphic->rectTransform() : nullptr;
   if (!item.runs || !rt || item.runs->empty()) return;
-  const Vector3 x = Flat(rt->TransformVector({1, 0, 0})), y = Flat(rt->TransformVector({0, 1, 0}));
-  const Frame frame{Flat(rt->TransformPoint({0, 0, 0})), x, y, Aligned(x, y)};
+  Vector3 origin = rt->TransformPoint({0, 0, 0});
+  Vector3 x = rt->TransformVector({1, 0, 0}), y = rt->TransformVector({0, 1, 0});
+  if (camera) {
+    // The text's plane as the camera sees it about its origin: small labels keep their shape.
+    const Vector3 o = camera->WorldToScreenPoint(origin);
+    x = camera->WorldToScreenPoint(origin + x) - o;
+    y = camera->WorldToScreenPoint(origin + y) - o;
+    origin = o;
+  }
+  x = Flat(x), y = Flat(y);
+  const Frame frame{Flat(origin), x, y, Aligned(x, y)};
   const float scale = y.Magnitude() * deviceScale_;  // window pixels per local unit: glyphs drawn 1:1
   const float base = item.graphic->color().a;
   const float groupAlpha = base > 0 ? item.color.a / base : 0;

@@ -3,25 +3,27 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/window/WindowLayer.h"
 
 namespace engine {
 
+class Camera;
 class GlBatch;
 class GlyphAtlas;
 class TextSpriteTextures;
 class TtfFonts;
 class TtfTextMeasurer;
 class Window;
-struct UiDrawItem;
 
-// Paints the overlay canvases' draw lists in screen pixels: flat and sprite images (straight fills cut, radial
+// Paints the canvases' draw lists in screen pixels (world-space ones projected by their camera, over the 3D pass): flat and sprite images (straight fills cut, radial
 // fills as triangle fans), raw images, text through SDL2_ttf glyphs with rich runs and sprite pictures, clip rects as scissors.
 class UiPainter : public WindowLayer {
  public:
@@ -44,7 +46,10 @@ class UiPainter : public WindowLayer {
   // Adds `local` (in the frame's units) with `uv` to the run; only a change of texture or clip ends a run.
   void Paint(const Frame& frame, Rect local, unsigned texture, Rect uv, Color color);
   void PaintImage(GlRenderer& gl, const UiDrawItem& item);
-  void PaintText(const UiDrawItem& item);
+  // With a camera, the item's world-space text is projected through it.
+  void PaintText(const UiDrawItem& item, const Camera* camera = nullptr);
+  // A world-space item's corners in logical screen pixels; none when any lies outside the camera's depth range.
+  static std::optional<UiDrawItem> Project(const UiDrawItem& item, const Camera& camera);
   // Makes `texture` the run's (a flat quad keeps a glyph page's run); the uv to draw with.
   Rect Select(unsigned texture, Rect uv);
 

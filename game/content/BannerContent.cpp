@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ScreenParts.h"
+#include "game/services/ScreenMatchUpdater.h"
 #include "game/services/ads/BannerController.h"
 
 namespace pruxa {
@@ -13,7 +14,7 @@ namespace pruxa {
 using namespace screen_parts;
 
 namespace {
-constexpr float kBackdropHeight = 170;  // a phone banner at 1080 wide, with its margin
+constexpr float kBackdropHeight = kBannerBackdropHeight;
 }  // namespace
 
 BannerController* PlaceBanner() {
@@ -24,6 +25,7 @@ BannerController* PlaceBanner() {
   scaler->SetMode(engine::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1080, 1920});
   scaler->SetMatchWidthOrHeight(0.5f);
+  root->AddComponent<ScreenMatchUpdater>();  // the same match as the screens it covers
   auto* group = root->AddComponent<engine::CanvasGroup>();
   group->SetInteractable(false);
   group->SetBlocksRaycasts(false);

@@ -26,6 +26,7 @@
 #include "game/content/LevelContent.h"
 #include "game/content/ObstacleContent.h"
 #include "game/content/ParticleContent.h"
+#include "game/content/RoomContent.h"
 #include "game/content/ShowroomContent.h"
 #include "game/content/SpriteContent.h"
 #include "game/content/UiContent.h"
@@ -59,6 +60,7 @@
 #include "game/modes/FashionWeekManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdUtility.h"
+#include "game/services/CanvasContainerResizerManager.h"
 #include "game/services/NotificationPromptManager.h"
 #include "game/services/device/DeviceQualityManager.h"
 #include "game/services/device/OptimizationManager.h"
@@ -122,6 +124,7 @@ void BuildGameWorld(engine::World& world) {
   RegisterParticleContent();
   RegisterUiContent();
   RegisterShowroomContent();
+  RegisterRoomContent();
   RegisterConsoleContent();
   world.BeginBuild();
 
@@ -139,6 +142,7 @@ void BuildGameWorld(engine::World& world) {
   Manager<PlayerInfoManager>("PlayerInfoManager", services->transform());
   Manager<AdManager>("AdManager", services->transform());
   Manager<AdUtility>("AdUtility", services->transform());
+  Manager<CanvasContainerResizerManager>("CanvasContainerResizerManager", services->transform());
   auto* sprites = Manager<SpriteManager>("SpriteManager", services->transform());
   sprites->SpriteSOList = engine::ResRef<TypeToSpriteSOList>(SpritePaths::kSpriteTypes);
   sprites->DefaultSprite = engine::ResRef<engine::Sprite>(SpritePaths::kGem);
@@ -176,6 +180,7 @@ void BuildGameWorld(engine::World& world) {
   Manager<PetGemStateManager>("PetGemStateManager");
   Manager<ProgressionManager>("ProgressionManager");
   BuildShowroom();  // away from the runway: the model the shop and the offers show
+  BuildRooms();     // each model's room, loaded around the showroom model
 
   GameObject* wallets = GameObject::Create("Wallets");
   Manager<TicketManager>("TicketManager", wallets->transform());

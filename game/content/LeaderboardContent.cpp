@@ -1,12 +1,17 @@
 #include "game/content/LeaderboardContent.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/SpriteContent.h"
+#include "game/core/SharedVariables.h"
+#include "game/modes/league/InGameLeaderboardUIController.h"
+#include "game/modes/league/InGameScoreLine.h"
 #include "game/modes/league/LeaderboardRow.h"
 #include "game/modes/league/LeaderboardScroller.h"
 #include "game/modes/league/LeaderboardUiController.h"
@@ -91,11 +96,76 @@ LeaderboardScroller* BuildLeaderboard(GameObject& root, engine::Transform* paren
   return scroller;
 }
 
+namespace {
+
+// One line of the in-run board, hung from the board's right edge so that its width reaches in from the side:
+// rank at its left end, name over score, the score's icon after it.
+InGameScoreLine* BuildScoreLine(int index, engine::Transform* parent) {
+  const std::string name = "ScoreLine" + std::to_string(index);
+  GameObject* go = GameObject::CreateUi(name, parent);
+  auto* rt = static_cast<engine::RectTransform*>(go->transform());
+  rt->SetAnchors({1, 1}, {1, 1});
+  rt->SetPivot({1, 1});
+  rt->SetSizeDelta({static_cast<float>(InGameLeaderboardUIController::GetWidth(4)), 110});
+  auto* line = go->AddComponent<InGameScoreLine>();
+  line->LineRect = rt;
+  GameObject* background = GameObject::CreateUi("Background", rt);
+  auto* bg = static_cast<engine::RectTransform*>(background->transform());
+  bg->SetAnchors({0, 0}, {1, 1});
+  bg->SetSizeDelta({0, 0});
+  line->BackgroundImage = Fill(*background, Color::White());
+  line->BackgroundImage->SetRaycastTarget(false);
+  GameObject* edge = Node("Edge", rt, {0, 0.5f}, {4, 0}, {8, 110});
+  Fill(*edge, kPink)->SetRaycastTarget(false);
+  line->Rank = Label(*Node("Rank", rt, {0, 0.5f}, {42, 0}, {64, 90}), 40, kInk);
+  GameObject* nameNode = Node("Name", rt, {0, 0.5f}, {80, 22}, {170, 46});
+  static_cast<engine::RectTransform*>(nameNode->transform())->SetPivot({0, 0.5f});
+  line->Name = Label(*nameNode, 30, kInk);
+  line->Name->SetAlignment(engine::TextAnchor::MiddleLeft);
+  GameObject* scoreNode = Node("Score", rt, {0, 0.5f}, {80, -24}, {120, 44});
+  static_cast<engine::RectTransform*>(scoreNode->transform())->SetPivot({0, 0.5f});
+  line->Score = Label(*scoreNode, 32, kInk);
+  line->Score->SetAlignment(engine::TextAnchor::MiddleLeft);
+  GameObject* iconNode = Node("Icon", rt, {0, 0.5f}, {205, -24}, {40, 40});
+  line->IconText = Label(*iconNode, 30, Color::White());
+  for (engine::Text* text : {line->Rank.Get(), line->Name.Get(), line->Score.Get(), line->IconText.Get()})
+    text->SetRaycastTarget(false);
+  return line;
+}
+
+// The in-run board at the right edge under the league's name; it never takes the steering drag.
+void BuildInGameBoard(GameObject& root) {
+  ScreenRoot(root);
+  root.GetComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  auto* screen = root.AddComponent<InGameLeaderboardUIController>();
+  screen->UserBackgroundColor = engine::Resources::Load<ColorVar>(LeaderboardPaths::kUserBackgroundColor);
+  screen->DefaultTextColor = engine::Resources::Load<ColorVar>(LeaderboardPaths::kDefaultTextColor);
+  GameObject* board = GameObject::CreateUi("Board", root.transform());
+  auto* rt = static_cast<engine::RectTransform*>(board->transform());
+  rt->SetAnchors({1, 1}, {1, 1});
+  rt->SetPivot({1, 1});
+  rt->SetSizeDelta({static_cast<float>(InGameLeaderboardUIController::GetWidth(1)), 5 * 123.0f});
+  rt->SetAnchoredPosition({0, -300});
+  GameObject* title = GameObject::CreateUi("LeagueName", rt);
+  auto* titleRect = static_cast<engine::RectTransform*>(title->transform());
+  titleRect->SetAnchors({1, 1}, {1, 1});
+  titleRect->SetPivot({1, 0});
+  titleRect->SetSizeDelta({420, 56});
+  titleRect->SetAnchoredPosition({-16, 0});
+  Fill(*title, kTile)->SetRaycastTarget(false);
+  screen->LeagueNameText = TextNode("Text", title->transform(), {0, 0}, {400, 56}, 32, Color::White());
+  screen->LeagueNameText->SetRaycastTarget(false);
+  for (int i = 0; i < 5; ++i) screen->ScoreLines.emplace_back(BuildScoreLine(i, rt));
+}
+
+}  // namespace
+
 void RegisterLeaderboardContent() {
   static bool registered = false;
   if (registered) return;
   registered = true;
   RegisterScreen(LeaderboardPaths::kFullBoard, BuildFullBoard);
+  RegisterScreen(LeaderboardPaths::kInGameBoard, BuildInGameBoard);
 }
 
 }  // namespace pruxa

@@ -9,6 +9,8 @@
 #include "game/content/IconSprites.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/SpriteContent.h"
+#include "game/content/BannerContent.h"
+#include "game/services/CanvasContainerResizer.h"
 #include "game/ui/hints/ButtonHighlightComponent.h"
 #include "game/ui/menu/FashionLeagueButtonHighLightController.h"
 #include "game/ui/menu/IntroShared.h"
@@ -130,6 +132,7 @@ void BuildMainMenu(GameObject& root) {
   shared->TopBarPartCanvasGroup->SetAlpha(0);
   shared->TopBarPartCanvasGroup->SetInteractable(false);
   shared->TutorialView = Hint(*part);
+  part->AddComponent<CanvasContainerResizer>()->OffsetBottom = kBannerBackdropHeight + 5;  // the hint clears the banner
 }
 
 }  // namespace

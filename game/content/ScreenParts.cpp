@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/InterfacePalette.h"
 #include "game/content/SpriteContent.h"
+#include "game/services/ButtonAnimator.h"
 
 namespace pruxa::screen_parts {
 
@@ -74,7 +75,9 @@ engine::Button* ButtonNode(const char* name, engine::Transform* parent, Vector2 
   engine::Text* text = TextNode("Text", go->transform(), {0, 0}, size, TypeSize("Button", 60), Color::White(), term);
   text->SetRaycastTarget(false);
   if (label) *label = text;
-  return go->AddComponent<engine::Button>();
+  auto* button = go->AddComponent<engine::Button>();
+  go->AddComponent<ButtonAnimator>();  // the press: shrinks while held, bounces back
+  return button;
 }
 
 void AdBadge(engine::Button& button) {

@@ -7,12 +7,14 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/content/BannerContent.h"
 #include "game/content/ScreenParts.h"
 #include "game/content/ShowroomContent.h"
 #include "game/content/SpriteContent.h"
 #include "game/shop/screen/SectionButton.h"
 #include "game/shop/screen/SectionGridCellView.h"
 #include "game/shop/screen/SectionGridController.h"
+#include "game/shop/screen/ShopButtonBarController.h"
 #include "game/shop/screen/ShopCanvasController.h"
 #include "game/shop/screen/ShopItemController.h"
 #include "game/shop/screen/ShopManager.h"
@@ -20,6 +22,7 @@
 #include "game/shop/screen/ShopPageButtonManager.h"
 #include "game/shop/screen/ShopSectionButtonManager.h"
 #include "game/shop/screen/ShopSlideManager.h"
+#include "game/services/CanvasContainerResizer.h"
 #include "game/ui/menu/ModelsPageUiProvider.h"
 
 namespace pruxa {
@@ -103,7 +106,7 @@ ShopPageButtonManager* PageTabs(GameObject& root, const char* name, bool simplif
 }
 
 ShopSectionButtonManager* SectionTabs(engine::Transform* parent) {
-  GameObject* go = Node("SectionTabs", parent, {0.5f, 0.5f}, {0, -150}, {1000, 130});
+  GameObject* go = Node("SectionTabs", parent, {0.5f, 0.5f}, {0, -120}, {1000, 130});
   auto* manager = go->AddComponent<ShopSectionButtonManager>();
   const char* names[] = {"CUTE", "STAR", "QUEEN"};
   for (int i = 0; i < 3; ++i) {
@@ -156,14 +159,15 @@ void Card(engine::Transform* cell, int index) {
 SectionGridCellView* CellTemplate(engine::Transform* parent) {
   GameObject* cell = Node("SectionGridCellView", parent, {0, 0.5f}, {0, 0}, {kCellWidth, kCellHeight});
   auto* view = cell->AddComponent<SectionGridCellView>();
+  view->RandomOpenAnimation = ShopPaths::kRandomOpenAnimation;
   for (int i = 0; i < 8; ++i) Card(cell->transform(), i);
   cell->SetActive(false);
   return view;
 }
 
 SectionGridController* Grid(engine::Transform* parent, ShopSlideManager* dots) {
-  GameObject* view = Node("SectionGrid", parent, {0.5f, 0.5f}, {0, -560}, {kCellWidth, kCellHeight});
-  auto* bg = Node("SectionBg", view->transform(), {0.5f, 0.5f}, {0, 0}, {1040, 700});
+  GameObject* view = Node("SectionGrid", parent, {0.5f, 0.5f}, {0, -500}, {kCellWidth, kCellHeight});
+  auto* bg = Node("SectionBg", view->transform(), {0.5f, 0.5f}, {0, 0}, {1040, 680});
   engine::Image* bgImage = Picture(*bg, SpritePaths::kShopCuteBg);
   auto* scroll = view->AddComponent<engine::ScrollRect>();
   scroll->SetVertical(false);
@@ -191,7 +195,7 @@ SectionGridController* Grid(engine::Transform* parent, ShopSlideManager* dots) {
 }
 
 ShopSlideManager* Dots(engine::Transform* parent) {
-  GameObject* go = Node("PageDots", parent, {0.5f, 0.5f}, {0, -920}, {kDots * 44.0f, 40});
+  GameObject* go = Node("PageDots", parent, {0.5f, 0.5f}, {0, -860}, {kDots * 44.0f, 40});
   auto* slide = go->AddComponent<ShopSlideManager>();
   for (int i = 0; i < kDots; ++i) {
     GameObject* dot = Node(("Dot " + std::to_string(i)).c_str(), go->transform(), {0.5f, 0.5f},
@@ -206,6 +210,50 @@ ShopSlideManager* Dots(engine::Transform* parent) {
   return slide;
 }
 
+// An information band of the bar, in place of its buttons.
+GameObject* InfoPanel(const char* name, engine::Transform* bar, const char* term) {
+  GameObject* panel = Node(name, bar, {0.5f, 0.5f}, {0, 0}, {1000, 84});
+  Fill(*panel, kTile);
+  TextNode("Text", panel->transform(), {0, 0}, {960, 80}, 40, Color::White(), term);
+  panel->SetActive(false);
+  return panel;
+}
+
+// The bar under the grid: random unlock and watch-ad buttons, the max button over the buy button, and the
+// panels of sections not bought with gems.
+ShopButtonBarController* ButtonBar(engine::Transform* parent) {
+  GameObject* go = Node("ButtonBar", parent, {0.5f, 0.5f}, {0, -916}, {1000, 84});
+  auto* bar = go->AddComponent<ShopButtonBarController>();
+  GameObject* holder = Node("ButtonHolder", go->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 84});
+  engine::Text* price = nullptr;
+  bar->BuyButton = ButtonNode("BuyButton", holder->transform(), {-215, 0}, {560, 84}, kPink, nullptr, &price);
+  auto* priceRect = static_cast<engine::RectTransform*>(price->transform());
+  priceRect->SetAnchoredPosition({180, 0});
+  priceRect->SetSizeDelta({180, 80});
+  price->SetFontSize(40);
+  TextNode("Term", bar->BuyButton->transform(), {-90, 0}, {360, 80}, 32, Color::White(), "UNLOCK RANDOM")
+      ->SetRaycastTarget(false);
+  engine::Text* reward = nullptr;
+  bar->WatchAdButton = ButtonNode("WatchAdButton", holder->transform(), {290, 0}, {400, 84}, kGreen, nullptr, &reward);
+  AdBadge(*bar->WatchAdButton);
+  auto* rewardRect = static_cast<engine::RectTransform*>(reward->transform());
+  rewardRect->SetAnchoredPosition({40, 0});
+  rewardRect->SetSizeDelta({280, 80});
+  reward->SetFontSize(40);
+  bar->ButtonHolder = holder;
+  bar->MaxLevelButton = ButtonNode("MaxLevelButton", go->transform(), {-215, 0}, {560, 84}, kGrey, "ALL UNLOCKED");
+  bar->MaxLevelButton->gameObject()->SetActive(false);
+  bar->SpecialInfoHolder = InfoPanel("SpecialInfo", go->transform(), "SPECIAL COLLECTION");
+  bar->RewardedInfoHolder = InfoPanel("RewardedInfo", go->transform(), "WATCH VIDEOS TO UNLOCK");
+  bar->PetInfoHolder = InfoPanel("PetInfo", go->transform(), "WATCH VIDEOS TO ADOPT IT");
+  bar->OtherInfoHolderOne = Node("OtherInfoOne", go->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 96});
+  bar->OtherInfoHolderTwo = Node("OtherInfoTwo", go->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 96});
+  bar->OtherInfoHolderOne->SetActive(false);
+  bar->OtherInfoHolderTwo->SetActive(false);
+  holder->SetActive(false);
+  return bar;
+}
+
 void BuildShop(GameObject& root) {
   ScreenRoot(root);
   auto* canvas = root.AddComponent<ShopCanvasController>();
@@ -216,15 +264,24 @@ void BuildShop(GameObject& root) {
   engine::RawImage* showroom = AddShowroomView(root.transform(), {0, 390}, {780, 1040});
   canvas->BgRawImage = showroom->gameObject();
 
+  // The shop's controls fill the screen and give the banner its strip: the lower half (grid and bar) rides
+  // on the container's bottom edge, the tabs and exit on its top.
   GameObject* shop = Node("Shop", root.transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+  Rect(*shop)->SetAnchors({0, 0}, {1, 1});
+  Rect(*shop)->SetSizeDelta({0, 0});
   shop->AddComponent<engine::CanvasGroup>();
-  engine::Transform* s = shop->transform();
+  auto* resizer = shop->AddComponent<CanvasContainerResizer>();
+  resizer->OffsetTop = 0;
+  resizer->OffsetBottom = kBannerBackdropHeight + 5;  // with the margin the banner adds on Android
+  GameObject* lower = Node("Lower", shop->transform(), {0.5f, 0}, {0, 960}, {1080, 1920});
+  GameObject* upper = Node("Upper", shop->transform(), {0.5f, 1}, {0, -960}, {1080, 1920});
+  engine::Transform* s = lower->transform();
   Fill(*Node("Panel", s, {0.5f, 0.5f}, {0, -560}, {1080, 800}), {1, 1, 1, 0.9f});
 
   ShopCanvasController* manager = canvas;
   manager->ShopObject = shop;
-  ShopPageButtonManager* standard = PageTabs(*shop, "PageTabsA", false);
-  ShopPageButtonManager* simplified = PageTabs(*shop, "PageTabsB", true);
+  ShopPageButtonManager* standard = PageTabs(*upper, "PageTabsA", false);
+  ShopPageButtonManager* simplified = PageTabs(*upper, "PageTabsB", true);
   standard->gameObject()->SetActive(true);
   simplified->gameObject()->SetActive(true);
   manager->PageButtonManagerA = standard;
@@ -232,11 +289,14 @@ void BuildShop(GameObject& root) {
   manager->SectionButtonManager = SectionTabs(s);
   ShopSlideManager* dots = Dots(s);
   manager->SectionGrid = Grid(s, dots);
+  manager->SectionGrid->ButtonBarController = ButtonBar(s);
+  // The room page fades the whole lower half (grid, tabs, dots and bar) away.
+  canvas->RoomViewHideList.emplace_back(lower->AddComponent<engine::CanvasGroup>());
 
   engine::Text* x = nullptr;
-  canvas->ExitButton = ButtonNode("ExitButton", s, {440, 620}, {120, 120}, kPink, nullptr, &x);
+  canvas->ExitButton = ButtonNode("ExitButton", upper->transform(), {440, 620}, {120, 120}, kPink, nullptr, &x);
   x->SetText("X");
-  GameObject* simplifiedExit = Node("ExitAbV2Simplified", s, {0.5f, 0.5f}, {0, 880}, {1080, 140});
+  GameObject* simplifiedExit = Node("ExitAbV2Simplified", upper->transform(), {0.5f, 0.5f}, {0, 880}, {1080, 140});
   engine::Text* back = nullptr;
   canvas->ExitButtonAbV2Simplified =
       ButtonNode("ExitButton", simplifiedExit->transform(), {-440, 0}, {120, 120}, kPink, nullptr, &back);

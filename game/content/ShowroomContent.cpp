@@ -22,8 +22,10 @@
 #include "game/content/ParticleContent.h"
 #include "game/content/PetContent.h"
 #include "game/content/PrimitivePart.h"
+#include "game/content/RoomContent.h"
 #include "game/content/ScreenParts.h"
 #include "game/shop/ShopExtension.h"
+#include "game/shop/rooms/RoomAnimationController.h"
 #include "game/shop/wardrobe/BoneHolder.h"
 #include "game/shop/wardrobe/HeelPositionSwitcher.h"
 #include "game/shop/wardrobe/ShopBodyExtension.h"
@@ -77,6 +79,16 @@ void BuildAnimator(AnimatorController& c) {
       {"FashionWeek", 2, false, {0, 0, -140}, {0, 0, 30}, {0, 0, 4}},
       {"GemBonus", 2, false, {0, 0, -150}, {0, 0, 150}, {}},
       {"RoomUpgrade", 2, false, {0, 0, -120}, {0, 0, 120}, {}},
+      // Her idle moves in her room; each returns to the room's idle pose.
+      {"RoomIdle", 3, true, {0, 0, -10}, {0, 0, 10}, {0, 4, 0}},
+      {"RoomWave", 2, false, {0, 0, -10}, {0, 0, 160}, {0, -6, 0}},
+      {"RoomBackShow", 2.5f, false, {0, 0, -30}, {0, 0, 30}, {0, 160, 0}},
+      {"RoomNail", 2.5f, false, {-60, 0, -20}, {0, 0, 10}, {8, 0, 0}},
+      {"RoomMusic", 3, false, {0, 0, -50}, {0, 0, 50}, {0, 0, 8}},
+      {"RoomSelfie", 3, false, {0, 0, -8}, {-20, 0, 150}, {0, 10, 0}},
+      {"RoomHot", 2, false, {0, 0, -150}, {0, 0, 20}, {0, 0, -6}},
+      {"RoomLookAround", 3, false, {0, 0, -6}, {0, 0, 6}, {0, 40, 0}},
+      {"RoomTexting", 3, false, {-50, 0, -30}, {-50, 0, 30}, {14, 0, 0}},
   };
   for (const Pose& p : poses)
     if (std::string(p.state) != "RewardedBody") c.AddParameter(p.state, AnimatorParameterType::Trigger);
@@ -94,7 +106,8 @@ void BuildAnimator(AnimatorController& c) {
     const std::string name = p.state;
     if (name == "RewardedBody") continue;  // played by name, not by a trigger
     c.AddTransition(base, AnimatorController::AnyState, name).If(name);
-    if (!p.loop) c.AddTransition(base, name, "Idle").ExitTime(1);
+    const bool roomMove = name.starts_with("Room") && name != "RoomUpgrade";
+    if (!p.loop) c.AddTransition(base, name, roomMove ? "RoomIdle" : "Idle").ExitTime(1);
   }
 }
 
@@ -129,6 +142,21 @@ GameObject* BuildShowroomCharacter(engine::Transform* parent) {
     body->CharacterAnimator = animator;
   }
   if (!character->GetComponent<ShopExtensionController>()) character->AddComponent<ShopExtensionController>();
+  // Her phone for the selfie and texting moves, held where each pose puts her hand.
+  auto* room = character->AddComponent<RoomAnimationController>();
+  room->AnimationManager = poses;
+  room->CharacterAnimator = animator;
+  room->Phone = AddPart(*character, "Phone", PrimitiveType::Cube, {0.3f, 0.5f, 0.3f}, {0.07f, 0.14f, 0.012f},
+                        RoomPaths::kPhoneMaterial);
+  room->Phone->SetActive(false);
+  GameObject* selfie = GameObject::Create("SelfiePos", character->transform());
+  selfie->transform()->SetLocalPosition({0.3f, 1.05f, 0.35f});
+  selfie->transform()->SetLocalEulerAngles({0, 160, 0});
+  GameObject* text = GameObject::Create("TextPos", character->transform());
+  text->transform()->SetLocalPosition({0.0f, 0.55f, 0.3f});
+  text->transform()->SetLocalEulerAngles({-50, 180, 0});
+  room->SelfiePos = selfie->transform();
+  room->TextPos = text->transform();
   holder->SetActive(true);
   return character;
 }
@@ -208,6 +236,7 @@ void RegisterShowroomContent() {
   registered = true;
   RegisterCharacterContent();
   RegisterParticleContent();
+  RegisterRoomContent();
   MaterialPalette::Register("Palettes/Showroom", kMaterials);
   engine::Resources::RegisterDataType<RenderCameraPresetSo>();
   engine::Resources::RegisterDataType<ShopTextureConfig>();

@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/content/ChallengeContent.h"
+#include "game/content/CityMapContent.h"
 #include "game/content/LeaderboardContent.h"
 #include "game/content/LeagueScreensContent.h"
 #include "game/content/FashionWeekContent.h"
@@ -37,7 +38,6 @@
 #include "game/content/ShopContent.h"
 #include "game/content/SpriteContent.h"
 #include "game/content/UnlockContent.h"
-#include "game/shop/RoomManager.h"
 #include "game/services/ParticleSpawner.h"
 #include "game/ui/popups/ConfettiUiController.h"
 #include "game/ui/popups/DirectSalesConfettiController.h"
@@ -48,6 +48,7 @@
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/ui/base/UiDataSource.h"
 #include "game/ui/base/UiLocator.h"
+#include "game/services/ScreenMatchUpdater.h"
 
 namespace pruxa {
 
@@ -317,6 +318,7 @@ void RegisterUiContent() {
   RegisterChallengeContent();
   RegisterLeaderboardContent();
   RegisterLeagueScreensContent();
+  RegisterCityMapContent();
   RegisterFashionWeekContent();
   RegisterUnlockContent();
   RegisterShopContent();
@@ -330,6 +332,7 @@ UiLocator* BuildUiLocator() {
   scaler->SetMode(engine::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1080, 1920});
   scaler->SetMatchWidthOrHeight(0.5f);
+  root->AddComponent<ScreenMatchUpdater>();  // phones scale the screens by width
   root->AddComponent<engine::GraphicRaycaster>();
   canvas->Fit();
 
@@ -353,11 +356,6 @@ UiLocator* BuildUiLocator() {
 void PlaceInterface() {
   PlaceProgressBarManager();
   engine::Instantiate(*engine::Resources::Load<engine::Template>(HintsPaths::kDragHint));
-  // Until the room scenes exist every room has as many levels as the progression table has rows.
-  constexpr int kRoomLevels = 8;
-  auto* rooms = GameObject::Create("RoomManager")->AddComponent<RoomManager>();
-  for (int id = static_cast<int>(RoomId::Default); id <= static_cast<int>(RoomId::Room_Tanya_Spiffy); ++id)
-    rooms->RoomLevelCounts[static_cast<RoomId>(id)] = kRoomLevels;
 }
 
 }  // namespace pruxa

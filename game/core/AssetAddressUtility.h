@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/AddressLoader.h"
@@ -16,6 +17,7 @@ struct AssetAddressEntry {
   engine::AssetRefBase Reference;
   std::shared_ptr<void> LoadHandle;  // the finished load; dropping it releases the asset
   engine::Object* Result = nullptr;
+  engine::Template* TemplateResult = nullptr;  // a loaded template, which is no object
   int Counter = 1;
 };
 
@@ -47,7 +49,10 @@ template <class T>
 void AssetAddressUtility::LoadAsset(const engine::AssetRef<T>& reference, Callback<T> done) {
   if (AssetAddressEntry* entry = IsItemInList(reference)) {
     ++entry->Counter;
-    done(dynamic_cast<T*>(entry->Result));
+    if constexpr (std::is_same_v<T, engine::Template>)
+      done(entry->TemplateResult);
+    else
+      done(dynamic_cast<T*>(entry->Result));
     return;
   }
   auto op = std::make_shared<engine::AsyncOp<T>>(engine::AddressLoader::LoadAsync(reference));
@@ -58,7 +63,12 @@ void AssetAddressUtility::LoadAsset(const engine::AssetRef<T>& reference, Callba
         engine::AddressLoader::Release(*op);
         delete p;
       });
-      Entries().push_back({reference, std::move(handle), asset, 1});
+      AssetAddressEntry entry{reference, std::move(handle)};
+      if constexpr (std::is_same_v<T, engine::Template>)
+        entry.TemplateResult = asset;
+      else
+        entry.Result = asset;
+      Entries().push_back(std::move(entry));
     } else {
       engine::AddressLoader::Release(*op);
     }

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
 #include "game/core/SceneSingleton.h"
-#include "game/shop/RoomManager.h"
+#include "game/shop/rooms/RoomManager.h"
 
 namespace pruxa {
 
@@ -38,7 +38,7 @@ void DirectionalLightManager::SetRoomValue() {
   if (!light) return;
   With(RoomShadowStrength, [&](float v) { light->SetShadowStrength(v); });
   const RoomManager* rooms = RoomManager::Instance.Get();
-  const RoomController* room = rooms ? rooms->activeRoom.Get() : nullptr;
+  const RoomController* room = rooms ? rooms->GetActiveRoom() : nullptr;
   if (room && room->LightData) {
     light->SetIntensity(room->LightData->LightIntensity);
     light->transform()->SetEulerAngles(room->LightData->LightDirection);

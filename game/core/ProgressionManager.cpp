@@ -20,7 +20,7 @@
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ItemSerializable.h"
 #include "game/economy/ModelSerializable.h"
-#include "game/shop/RoomManager.h"
+#include "game/shop/rooms/RoomManager.h"
 #include "game/ui/popups/ResourceAnimationController.h"
 
 namespace pruxa {

@@ -4,6 +4,13 @@
 #include "engine/core/Statics.h"
 #include "game/economy/DSManager.h"
 #include "game/economy/InventoryManager.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/ProgressionManager.h"
+#include "game/economy/ModelSerializable.h"
+#include "game/shop/rooms/RoomManager.h"
+#include "game/shop/rooms/RoomUpgradeUiController.h"
+#include "game/ui/base/UiLocator.h"
+#include "game/ui/popups/ConfettiUiController.h"
 
 namespace pruxa {
 
@@ -104,6 +111,43 @@ void InventoryUtility::SetParamWatchedAd(Params& params, int value) {
   const int* amount = params.IntVals().Find("costAmount");
   params.Set("watchedAd", value);
   params.Set("requiredAd", (amount ? *amount : 0) - value);
+}
+
+namespace {
+
+// Raises the selected model one level with the confetti, unless there is no upgrade screen to ask or it says she
+// is at her maximum; whether she was raised.
+bool UpgradeSelectedModel() {
+  InventoryManager* inventory = InventoryManager::Instance.Get();
+  ModelSerializable* model = inventory ? inventory->GetSelectedModel() : nullptr;
+  ProgressionManager* progression = ProgressionManager::Instance.Get();
+  RoomUpgradeUiController* screen = UiLocator::GetUi<RoomUpgradeUiController>();
+  if (!model || !progression || !screen || screen->IsMaxRoomLevel()) return false;
+  if (!progression->UpgradeLevel(*model)) return false;
+  if (auto* confetti = UiLocator::GetUi<ConfettiUiController>()) confetti->Play();
+  return true;
+}
+
+}  // namespace
+
+engine::Tween InventoryUtility::UpgradeRoomAction() {
+  InventoryManager* inventory = Manager();
+  ModelSerializable* model = inventory ? inventory->GetSelectedModel() : nullptr;
+  ProgressionManager* progression = ProgressionManager::Instance.Get();
+  if (!model || !progression) return engine::Tweens::DelayedCall(0, [] {}, true);
+  if (progression->GetProgressState(*model).upgradeType != ModelUpgradeType::Room) {
+    UpgradeSelectedModel();
+    return engine::Tweens::DelayedCall(0, [] {}, true);
+  }
+  if (RoomManager* rooms = RoomManager::Instance.Get()) rooms->SetZoomCamera();
+  return engine::Tweens::DelayedCall(RoomUpgradeDelay, [] {
+    const bool upgraded = UpgradeSelectedModel();
+    InventoryManager* inventory = Manager();
+    ModelSerializable* model = inventory ? inventory->GetSelectedModel() : nullptr;
+    RoomManager* rooms = RoomManager::Instance.Get();
+    if (!model || !rooms || !ProgressionManager::Instance) return;
+    rooms->SetRoom(model->GetRoomId(), ProgressionManager::Instance->GetRoomLevel(*model), upgraded, false);
+  });
 }
 
 }  // namespace pruxa

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "game/core/Params.h"
 #include "game/economy/InventoryIds.h"
 #include "game/economy/UserActiveGameState.h"
@@ -36,6 +37,11 @@ class InventoryUtility {
   static Params GetItemSerializableParams(const ItemSerializable& item, int gemCostOverride);
   static Params GetModelSerializableParams(const ModelSerializable& model, int gemCostOverride);
   static void SetParamWatchedAd(Params& params, int value);
+
+  // The selected model's next upgrade, a skin or her room, unless the room upgrade screen says she is at her
+  // maximum; the caller goes on when the returned delayed call completes.
+  static engine::Tween UpgradeRoomAction();
+  static constexpr float RoomUpgradeDelay = 0.3f;  // the zoom's head start
 
  private:
   static InventoryManager* Manager();

@@ -19,6 +19,7 @@
 #include "game/modes/endless/EndlessMapManager.h"
 #include "game/modes/endless/EndlessSpeedController.h"
 #include "game/modes/endless/ScoreCheckPoint.h"
+#include "game/modes/league/InGameLeaderboardUIController.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/menu/TopBarUiController.h"
 
@@ -96,6 +97,8 @@ void EndlessManager::InitializeGameMode(const UserActiveGameState& userActiveGam
   dynamicEnv_ = nullptr;
   if (instantiateEnvironment_) InitializeEnvironment();
   isInitialized_ = true;
+  board_ = UiLocator::GetUi<InGameLeaderboardUIController>();
+  if (InGameLeaderboardUIController* board = board_.Get()) board->Show();
   if (TopBarUiController* bar = UiLocator::GetUi<TopBarUiController>()) bar->Hide();
 }
 
@@ -133,7 +136,9 @@ void EndlessManager::StartGameMode() {
 float EndlessManager::GetScore() const { return scoreCalculator_.GetScore(CharacterZ()); }
 
 void EndlessManager::Update() {
-  if (!gameStarted_ || !instantiateEnvironment_) return;
+  if (!gameStarted_) return;
+  if (InGameLeaderboardUIController* board = board_.Get()) board->UpdatePlayerScore(CalculatedScore());
+  if (!instantiateEnvironment_) return;
   const float z = CharacterZ();
   envTranslateVec_ = engine::Vector3(0, 0, z - characterDeltaZ_);
   if (endless::EndlessSpeedController* speed = EndlessSpeedController.Get()) speed->UpdateWindTranslate(envTranslateVec_);
@@ -145,6 +150,7 @@ void EndlessManager::FinishGameMode() {
   if (!isInitialized_) return;
   gameStarted_ = false;
   scoreCalculator_.StopTimer(CharacterZ());
+  UiLocator::HideUi<InGameLeaderboardUIController>();
   Unsubscribe();
   if (endless::EndlessSpeedController* speed = EndlessSpeedController.Get()) speed->Deactivate();
 }

@@ -10,6 +10,7 @@
 #include "game/modes/endless/EndlessMapManager.h"
 #include "game/modes/endless/EndlessSpeedController.h"
 #include "game/modes/endless/TimedScoreCalculator.h"
+#include "game/modes/league/InGameLeaderboardUIController.h"
 
 namespace engine {
 class Transform;
@@ -63,6 +64,7 @@ class EndlessManager : public engine::Component {
   float CharacterZ() const;
 
   engine::Ref<endless::EndlessMapManager> mapManager_;
+  engine::Ref<InGameLeaderboardUIController> board_;  // the board beside this run
   endless::TimedScoreCalculator scoreCalculator_;
   bool isInitialized_ = false, gameStarted_ = false;
   UserActiveGameState userActiveGameStateCache_;

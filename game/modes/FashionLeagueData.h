@@ -3,6 +3,7 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/render/AssetHandle.h"
 #include "engine/render/Sprite.h"
@@ -19,7 +20,7 @@ struct FashionLeagueData {
   float PhotoMaskOffset = 0;
   bool Unlocked = false;   // the player joined this league's event
   bool Collected = false;  // the event's reward was claimed
-  engine::AssetRef<engine::GameObject> CityTemplate;
+  engine::AssetRef<engine::Template> CityTemplate;
   int EnvKey = 0;
   int EnvSeed = 0;
 

@@ -178,6 +178,8 @@ LeaderboardEntry FashionLeagueManager::GetPlayerData(const std::vector<Leaderboa
 LeaderboardEntry FashionLeagueManager::GetPlayerDataWithoutRank() const {
   LeaderboardEntry entry;
   if (PlayerInfoManager* info = PlayerInfoManager::Instance.Get()) entry.Info = info->GetPlayerInfo();
+  // Her entry is known by the player id, also before a profile is set (an unset one would pass for opponent 0).
+  entry.Info.Id = PlayerInfoManager::PlayerId;
   entry.Rank = 0;
   entry.Score = GetScore();
   return entry;

@@ -4,10 +4,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/services/CanvasContainerResizer.h"
 
 namespace pruxa {
 
-class CanvasContainerResizer;
 
 // Keeps every registered container in step with the banner's visibility.
 class CanvasContainerResizerManager : public engine::Component {

@@ -31,9 +31,11 @@
 #include "game/economy/InventoryManager.h"
 #include "game/gameplay/finish/FinishManager.h"
 #include "game/modes/FashionLeagueManager.h"
+#include "game/modes/fashionweek/FashionWeekMapManager.h"
 #include "game/services/AdUtility.h"
+#include "game/ui/base/UiLocator.h"
 #include "game/services/device/OptimizationManager.h"
-#include "game/shop/RoomManager.h"
+#include "game/shop/rooms/RoomManager.h"
 #include "game/shop/wardrobe/ShopExtensionMeshManager.h"
 
 namespace pruxa {
@@ -114,7 +116,13 @@ void RegisterConsoleActions::RegisterActions() {
   add("Consent Popup", [] { OpenConsentPopup(); });
   // A league run without its tickets, ad or league screen.
   add("Start Endless Run", [] {
+    // The standings the league screen would have shown, for the markers and the in-run board.
+    if (FashionLeagueManager* league = FashionLeagueManager::Instance.Get()) league->SetLeaderBoard(true);
     if (GameManager::Instance) GameManager::Instance->InitializeLevel(nullptr, false, true);
+  });
+  // Until the league screen's map button is in, the console opens the league's city map.
+  add("Open City Map", [] {
+    if (FashionWeekMapManager* map = UiLocator::GetUi<FashionWeekMapManager>()) map->Show();
   });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/ResRef.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
@@ -20,7 +21,7 @@ class FashionLeagueAsset : public engine::DataAsset {
   engine::ResRef<engine::Sprite> Photo;
   engine::Color SpriteColorCode = engine::Color::White();
   float PhotoMaskOffset = 0;  // vertical offset of the photo in the league screen
-  engine::AssetRef<engine::GameObject> CityTemplate;  // the league's city, loaded by address
+  engine::AssetRef<engine::Template> CityTemplate;  // the league's city, loaded by address
   int EnvKey = 0;             // environment of the endless run
   int EnvRandomSeed = 0;      // base seed of the run's segment generator
 };

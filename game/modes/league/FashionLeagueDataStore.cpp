@@ -304,7 +304,7 @@ int FashionLeagueDataStore::GetEnvKey(std::string_view id) const {
   return asset ? asset->EnvKey : kMissingEnvKey;
 }
 
-const engine::AssetRef<engine::GameObject>* FashionLeagueDataStore::GetCityTemplate(std::string_view id) const {
+const engine::AssetRef<engine::Template>* FashionLeagueDataStore::GetCityTemplate(std::string_view id) const {
   const FashionLeagueAsset* asset = GetFashionLeagueSo(id);
   return asset ? &asset->CityTemplate : nullptr;
 }

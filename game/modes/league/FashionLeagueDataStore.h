@@ -66,7 +66,7 @@ class FashionLeagueDataStore {
   const FashionLeagueAsset* GetFashionLeagueSo(std::string_view id) const;
   engine::Sprite* GetSprite(std::string_view id) const;
   int GetEnvKey(std::string_view id) const;  // 9 without a match
-  const engine::AssetRef<engine::GameObject>* GetCityTemplate(std::string_view id) const;
+  const engine::AssetRef<engine::Template>* GetCityTemplate(std::string_view id) const;
 
   // The definitions as read, for checks; rejected when an event or the board's time steps are not positive.
   static std::optional<FashionLeagueRemoteDataList> ParseDefinitions(std::string_view json, std::string& error);

@@ -1,5 +1,10 @@
 #pragma once
+#include <functional>
 #include <vector>
+
+#include "engine/assets/ResRef.h"
+#include "engine/routine/Routine.h"
+#include "game/core/AnimationCurveAsset.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
@@ -20,6 +25,12 @@ class SectionGridCellView : public engine::CellView {
   void SetShopSectionGridCelLViewInteraction(bool on);
   // Every card of the page, bound or not, in child order.
   std::vector<ShopItemController*> Cards() const;
+  // Hops a highlight over the page's locked cards with waits from the curve, then unlocks and wears one drawn
+  // anew and reports it; run on the grid component. With no locked card it reports ItemId::EMPTY.
+  engine::Routine RandomUnlockAnim(std::function<void(ItemId)> onComplete, int currentItemCost);
+
+  // The waits of the highlight hops, by hop over locked count (may pass 1).
+  engine::ResRef<AnimationCurveAsset> RandomOpenAnimation;
 
  private:
   std::vector<engine::Ref<ShopItemController>> _shopItemViewList;

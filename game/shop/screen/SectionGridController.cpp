@@ -4,15 +4,28 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/CrashReporter.h"
+#include "engine/text/Format.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/App.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameConstants.h"
+#include "game/core/GemManager.h"
+#include "game/core/Transaction.h"
+#include "game/core/TransactionEventUtility.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/InventoryUtility.h"
 #include "game/economy/ItemSerializable.h"
 #include "game/shop/screen/SectionGridCellView.h"
 #include "game/shop/screen/ShopSectionData.h"
+#include "game/shop/screen/ShopManager.h"
+#include "game/shop/screen/ShopRemoteReader.h"
 #include "game/shop/screen/ShopSlideManager.h"
+#include "game/services/Audio.h"
+#include "game/ui/base/UiLocator.h"
 #include "game/ui/menu/ModelsPageUiProvider.h"
+#include "game/ui/popups/HoveringTextCanvasController.h"
 
 namespace pruxa {
 
@@ -147,7 +160,94 @@ void SectionGridController::OnCellViewChanged(int page) {
     dots->SetPageSize(GetPageCount());
     dots->SlideTogglePage(page);
   }
+  InitializeShopButtonBarData();
 }
+
+void SectionGridController::InitializeShopButtonBarData() {
+  ShopButtonBarData data;
+  SectionGridCellView* view = GetActiveCellView();
+  if (view) {
+    data.IsMax = view->CollectShopItemViews(ShopItemController::ShopItemViewState::LOCKED).empty();
+  } else {
+    const std::string message =
+        engine::Format("[VURN] activeCellView=NULL {0} {1} {2}", _activeCellViewDataIndex,
+                       _sectionData ? engine::EnumName(_sectionData->ItemType) : std::string("EMPTY"),
+                       _sectionData ? engine::EnumName(_sectionData->RareType) : std::string("EMPTY"));
+    engine::Log::Error(message);
+    if (engine::CrashReporter* client = App::GetCrashReporterClient()) client->SendReport(message, "");
+    data.IsMax = true;
+  }
+  if (_sectionData) {
+    data.IsSpecial = _sectionData->SectionGridOfferType == SectionGridOfferType::SPECIAL;
+    data.IsRewarded = _sectionData->SectionGridOfferType == SectionGridOfferType::REWARDED;
+    data.IsPet = _sectionData->SectionGridOfferType == SectionGridOfferType::PET;
+    data.BuyButtonCost = _sectionData->SectionCost;
+  }
+  data.WatchAdButtonCost = ShopRemoteReader::GetWatchAdReward();
+  if (ShopButtonBarController* bar = ButtonBarController.Get()) {
+    const engine::Ref<SectionGridController> self = this;
+    bar->Initialize(
+        data,
+        [self] {
+          if (SectionGridController* grid = self.Get()) grid->OnBuyButton();
+        },
+        [self] {
+          if (SectionGridController* grid = self.Get()) grid->OnWatchAddButton();
+        });
+  }
+}
+
+void SectionGridController::OnBuyButton() {
+  const int cost = _sectionData ? _sectionData->SectionCost : 0;
+  const int gems = GemManager::GetGemCount();
+  if (gems < cost) {
+    if (auto* toast = UiLocator::GetUi<HoveringTextCanvasController>())
+      toast->PlayAnimation(engine::Localization::Translate("YOU NEED MORE") + " <sprite=\"Gem\" index=0>");
+  } else {
+    // The bar is not rebuilt when a card unlocks by another path: recount at the press.
+    SectionGridCellView* view = GetActiveCellView();
+    if (!view || view->CollectShopItemViews(ShopItemController::ShopItemViewState::LOCKED).empty()) {
+      engine::Log::Warning(std::string(kTag) + "OnBuyButton no locked item on the page");
+      InitializeShopButtonBarData();
+    } else {
+      if (ShopManager* shop = ShopManager::Instance.Get()) shop->SetShopInteraction(false);
+      const engine::Ref<SectionGridController> self = this;
+      RandomUnlockShopItem(
+          [self, cost](ItemId id) {
+            if (SectionGridController* grid = self.Get()) grid->OnRandomUnlockComplete(id, cost);
+          },
+          cost);
+    }
+  }
+  engine::Log::Info(std::string(kTag) + "OnBuyButton");
+}
+
+void SectionGridController::RandomUnlockShopItem(std::function<void(ItemId)> onComplete, int currentItemCost) {
+  if (SectionGridCellView* view = GetActiveCellView())
+    StartRoutine(view->RandomUnlockAnim(std::move(onComplete), currentItemCost));
+}
+
+void SectionGridController::OnRandomUnlockComplete(ItemId id, int cost) {
+  ShopManager* shop = ShopManager::Instance.Get();
+  if (id == ItemId::EMPTY) {  // nothing was left to unlock: nothing is paid
+    InitializeShopButtonBarData();
+    if (shop) shop->SetShopInteraction(true);
+    return;
+  }
+  if (shop && _sectionData) shop->UpdateCost(_sectionData->RareType, _sectionData->ItemType);
+  InitializeShopButtonBarData();
+  engine::Log::Info(std::string(kTag) + engine::Format("Gem Decrease {0}", cost));
+  GemManager::AddGem(-cost, 0);
+  Transaction transaction(ResourceTypes::Gem);
+  transaction.Type = TransactionType::ig_shop_item;
+  transaction.ContentId = engine::EnumName(id);
+  transaction.TransactionAmount = -cost;
+  TransactionEventUtility::Event(transaction);
+  Audio::Play(AudioType::Rewarded);
+  if (shop) shop->SetShopInteraction(true);
+}
+
+void SectionGridController::OnWatchAddButton() { engine::Log::Info(std::string(kTag) + "OnWatchAddButton"); }
 
 void SectionGridController::ScrollerScrolled(engine::RecyclingList& list, engine::Vector2, float) {
   const int count = GetPageCount();

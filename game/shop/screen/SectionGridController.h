@@ -9,6 +9,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "game/economy/InventoryIds.h"
 #include "game/shop/screen/SectionGridCellView.h"
+#include "game/shop/screen/ShopButtonBarController.h"
 #include "game/shop/screen/ShopSlideManager.h"
 
 namespace pruxa {
@@ -29,6 +30,7 @@ class SectionGridController : public engine::Component, public engine::IRecyclin
   int SectionGridCellViewItemCount = 8;
   engine::Ref<engine::Image> SectionBgImage;
   engine::AssetHandle<engine::Sprite> CuteBg, StarBg, QueenBg, GoddessBg;
+  engine::Ref<ShopButtonBarController> ButtonBarController;
 
   void OnDestroy() override;
   void Initialize(InventoryManager* inventory, ShopSectionData* section, bool isLockedItemSectionView);
@@ -44,6 +46,12 @@ class SectionGridController : public engine::Component, public engine::IRecyclin
   SectionGridCellView* GetActiveCellView() const;
   void SetInteraction(bool on);
   void OnCellViewChanged(int page);
+  // Rebuilds the bar under the grid for the page on screen.
+  void InitializeShopButtonBarData();
+  // The bar's random unlock: the toast without the gems, else the highlight routine on the page on screen.
+  void OnBuyButton();
+  void RandomUnlockShopItem(std::function<void(ItemId)> onComplete, int currentItemCost);
+  void OnWatchAddButton();
   int ActivePage() const { return _activeCellViewDataIndex; }
   ShopSectionData* Section() const { return _sectionData; }
 
@@ -54,6 +62,7 @@ class SectionGridController : public engine::Component, public engine::IRecyclin
  private:
   void ScrollerScrolled(engine::RecyclingList& list, engine::Vector2 value, float position);
   void Jump(int page);
+  void OnRandomUnlockComplete(ItemId id, int cost);
 
   InventoryManager* _inventoryManager = nullptr;
   ShopSectionData* _sectionData = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -29,6 +30,8 @@ class ShopCanvasController : public UiController {
   engine::Ref<ShopSectionButtonManager> SectionButtonManager;
   engine::Ref<SectionGridController> SectionGrid;
   engine::Ref<engine::GameObject> ShopObject;
+  // The parts the room upgrade screen fades away while it is up.
+  std::vector<engine::Ref<engine::CanvasGroup>> RoomViewHideList;
 
   void Awake() override;
 

@@ -20,6 +20,7 @@
 #include "game/economy/ItemSerializable.h"
 #include "game/economy/SortUtility.h"
 #include "game/gameplay/pet/PetManager.h"
+#include "game/shop/rooms/RoomUpgradeUiController.h"
 #include "game/shop/screen/SectionGridController.h"
 #include "game/shop/screen/ShopPageButtonManager.h"
 #include "game/shop/screen/ShopRandomPriceHandler.h"
@@ -95,6 +96,7 @@ void ShopManager::Close() {
     if (SectionGridController* grid = SectionGrid.Get()) grid->ResetScrollView();
     Log("RestScrollViews");
     UiLocator::HideUi<TopBarUiController>();
+    UiLocator::HideUi<RoomUpgradeUiController>();  // left open on the room page, it would stay over the menu
     if (InventoryManager* inventory = InventoryManager::Instance.Get())
       inventory->CheckAndSendAnalytics(EventName::SHOP_USE);
     ShopCloseTimeEvent();

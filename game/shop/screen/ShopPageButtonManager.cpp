@@ -9,8 +9,10 @@
 #include "game/core/GameConstants.h"
 #include "game/gameplay/pet/PetManager.h"
 #include "game/shop/screen/ShopManager.h"
+#include "game/shop/rooms/RoomUpgradeUiController.h"
 #include "game/shop/screen/ShopPageButton.h"
 #include "game/shop/showroom/ShowroomLocator.h"
+#include "game/ui/base/UiLocator.h"
 
 namespace pruxa {
 
@@ -90,10 +92,11 @@ void ShopPageButtonManager::OnShopPageButtonClick(ShopPageButton& clicked) {
   clicked.SetActiveStatus(true);
   const ItemType page = clicked.GetShopPageId();
   if (page == ItemType::ROOM) {
-    // The room upgrade screen opens here once it exists; the tabs and grid stay as they were.
     engine::Log::Info("Room Logic");
+    if (auto* upgrade = UiLocator::GetUi<RoomUpgradeUiController>()) upgrade->Show();
     return;
   }
+  UiLocator::HideUi<RoomUpgradeUiController>();
   if (ShopManager* shop = ShopManager::Instance.Get()) shop->OnShopPageUpdate(page);
   ShowroomLocator::GetShowroom().OnPageButton(page);
 }

@@ -5,13 +5,17 @@
 #include "game/core/ProgressionManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ModelSerializable.h"
-#include "game/shop/RoomManager.h"
+#include "game/shop/rooms/RoomAnimationController.h"
+#include "game/shop/rooms/RoomManager.h"
 #include "game/shop/showroom/P1Showroom.h"
 #include "game/shop/showroom/RenderCameraController.h"
 #include "game/shop/showroom/ShopShowRoomCharacterManager.h"
 #include "game/shop/showroom/ShopShowroomManager.h"
 #include "game/shop/showroom/ShowRoomManuelRotation.h"
 #include "game/shop/showroom/ShowRoomPlatform.h"
+#include "game/shop/screen/ShopCanvasController.h"
+#include "game/ui/base/UiLocator.h"
+#include "game/ui/menu/ModelsPageUiProvider.h"
 
 namespace pruxa {
 
@@ -24,21 +28,29 @@ void Drag(bool on) {
 void StopTurntable() {
   if (ShowRoomPlatform* platform = ShowRoomPlatform::Instance.Get()) platform->StopRotation();
 }
+void RoomAnimations(bool on) {
+  if (RoomAnimationController* room = RoomAnimationController::Instance.Get()) room->SetEnable(on);
+}
+// The shop's own backdrop goes, so the room filmed behind the screens shows through.
+void ShopBackground(bool on) {
+  UiLocator::HideUi<ModelsPageUiProvider>([on](ModelsPageUiProvider& page) {
+    if (auto* shop = page.GetComponent<ShopCanvasController>()) shop->SetShopBg(on);
+  });
+}
 void Light(bool room) {
   if (DirectionalLightManager* light = DirectionalLightManager::Instance.Get()) room ? light->SetRoomValue() : light->SetInGameValue();
 }
 }  // namespace
 
 void P2SimplifiedShowroom::OnEnter() {
+  ShopBackground(false);
   if (ShopShowroomManager* stage = Stage()) {
     stage->OpenShowRoomCamera(true);
     stage->SetRoomItemSelection();
   }
   Drag(true);
-  if (RoomManager* rooms = Rooms()) {
-    rooms->SetRoomAnimations(true);
-    rooms->SetRoomFog(true);
-  }
+  RoomAnimations(true);
+  if (RoomManager* rooms = Rooms()) rooms->SetRoomFog(true);
 }
 
 void P2SimplifiedShowroom::OnExit() {
@@ -49,9 +61,10 @@ void P2SimplifiedShowroom::OnExit() {
   }
   if (RoomManager* rooms = Rooms()) rooms->CloseRoom();
   Light(false);
-  if (RoomManager* rooms = Rooms()) rooms->SetRoomAnimations(false);
+  RoomAnimations(false);
   Drag(false);
   StopTurntable();
+  ShopBackground(false);
 }
 
 void P2SimplifiedShowroom::OnGameCharacterUpdate(const UserActiveGameState& state) { P1Showroom::DressGameCharacter(state); }
@@ -60,7 +73,8 @@ void P2SimplifiedShowroom::OnShowroomCharacterUpdate(const UserActiveGameState& 
   if (ShopShowRoomCharacterManager* characters = ShopShowRoomCharacterManager::Instance.Get())
     characters->SetExtension(state, ShopShowRoomCharacterManager::UseCase::Shop, type);
   SetRoom(state);
-  if (RoomManager* rooms = Rooms()) rooms->WhenRoomLoaded([this] { FinishRoomView(); });
+  RoomManager* rooms = Rooms();
+  if (auto* loader = rooms ? rooms->GetActiveAssetLoader() : nullptr) loader->Subscribe([this](engine::Template*) { FinishRoomView(); });
 }
 
 void P2SimplifiedShowroom::SetRoom(const UserActiveGameState& state) {
@@ -102,8 +116,8 @@ void P2SimplifiedShowroom::OnCameraRender(ItemType shopPageId) {
     case ItemType::ROOM:
       Drag(false);
       StopTurntable();
+      RoomAnimations(true);
       if (rooms) {
-        rooms->SetRoomAnimations(true);
         rooms->SetShopCamera(ItemType::ROOM);
         rooms->SetRoomFog(false);
       }
@@ -115,10 +129,8 @@ void P2SimplifiedShowroom::OnCameraRender(ItemType shopPageId) {
 void P2SimplifiedShowroom::OnPageButton(ItemType type) {
   if (type == ItemType::ROOM) return;
   Drag(true);
-  if (RoomManager* rooms = Rooms()) {
-    rooms->SetRoomAnimations(false);
-    rooms->SetRoomFog(true);
-  }
+  RoomAnimations(false);
+  if (RoomManager* rooms = Rooms()) rooms->SetRoomFog(true);
 }
 
 void P2SimplifiedShowroom::OnSectionButton(ItemType, RareType) {}

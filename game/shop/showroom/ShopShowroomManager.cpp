@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/GameConstants.h"
 #include "game/core/SceneSingleton.h"
-#include "game/shop/RoomManager.h"
+#include "game/shop/rooms/RoomAnimationController.h"
 #include "game/shop/showroom/ShowRoomManuelRotation.h"
 #include "game/shop/showroom/ShowRoomPlatform.h"
 
@@ -98,7 +98,7 @@ void ShopShowroomManager::SetRoomItemSelection() {
   if (_itemSelecting) return;
   _itemSelecting = true;
   RememberPositions();
-  if (RoomManager* rooms = RoomManager::Instance.Get()) rooms->SetRoomAnimations(false);
+  if (RoomAnimationController* room = RoomAnimationController::Instance.Get()) room->SetEnable(false);
   Show(CylinderPlatform, true);
   Lift(_itemSelectingCylinderPosition, _itemSelectingCharacterPosition, kRaiseSeconds, true);
 }

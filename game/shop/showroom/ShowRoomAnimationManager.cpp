@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "game/shop/RoomManager.h"
+#include "game/shop/rooms/RoomAnimationController.h"
 #include "game/shop/showroom/RenderCameraController.h"
 #include "game/shop/showroom/ShowRoomPlatform.h"
 
@@ -99,7 +99,7 @@ void ShowRoomAnimationManager::SetAnimationStateShowRoom(RewardedAnimState state
     case RewardedAnimState::Body: Trigger(ShopBody); break;
     case RewardedAnimState::Shoe: Trigger(ShopShoe); break;
     case RewardedAnimState::Empty:
-      if (RoomManager* rooms = RoomManager::Instance.Get()) rooms->SetRoomAnimations(true);
+      if (RoomAnimationController* room = RoomAnimationController::Instance.Get()) room->SetEnable(true);
       break;
     case RewardedAnimState::BonusLevel: Trigger(GemBonus); break;
     case RewardedAnimState::RoomUpgrade: Trigger(RoomUpgrade); break;

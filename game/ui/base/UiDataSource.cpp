@@ -18,10 +18,4 @@ const UiDataSource* UiDataSourceList::Find(const std::string& typeName) const {
   return nullptr;
 }
 
-const UiDataSource* UiDataSourceList::FindByPath(const std::string& resourcePath) const {
-  for (const UiDataSource& row : DataList)
-    if (row.ResourcePath == resourcePath) return &row;
-  return nullptr;
-}
-
 }  // namespace pruxa

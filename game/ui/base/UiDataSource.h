@@ -36,7 +36,6 @@ class UiDataSourceList : public engine::DataAsset {
   std::vector<UiDataSource> DataList;
 
   const UiDataSource* Find(const std::string& typeName) const;
-  const UiDataSource* FindByPath(const std::string& resourcePath) const;
 };
 ENGINE_JSON(UiDataSourceList, DataList)
 

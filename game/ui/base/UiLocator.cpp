@@ -86,27 +86,4 @@ IUiBase* UiLocator::GetExistingUi(const std::string& name, Lookup on, Lookup inC
   return GetSceneUi(name, inChildren, true);
 }
 
-namespace {
-IUiBase* AnyUi(const engine::GameObject& go) { return go.GetComponent<IUiBase>(); }
-IUiBase* AnyUiInChildren(const engine::GameObject&) { return nullptr; }  // a row's screen is never a scene one
-}  // namespace
-
-IUiBase* UiLocator::GetUiAt(const std::string& resourcePath) {
-  UiLocator* locator = Instance.Get();
-  const UiDataSource* row = locator && locator->UiDataSourceList ? locator->UiDataSourceList->FindByPath(resourcePath) : nullptr;
-  if (!row) {
-    engine::Log::Warning("[UILocator] no screen at " + resourcePath);
-    return nullptr;
-  }
-  return locator->GetUiInternal(row->TypeName, &AnyUi, &AnyUiInChildren);
-}
-
-IUiBase* UiLocator::GetExistingUiAt(const std::string& resourcePath) {
-  UiLocator* locator = Instance.Get();
-  const UiDataSource* row = locator && locator->UiDataSourceList ? locator->UiDataSourceList->FindByPath(resourcePath) : nullptr;
-  if (!row) return nullptr;
-  bool created = false;
-  return locator->TryGetInstantiatedUiSourceFromCache(row->TypeName, &AnyUi, created);
-}
-
 }  // namespace pruxa

@@ -49,11 +49,6 @@ class UiLocator : public engine::Component {
     return T::StaticTypeName();
   }
 
-  // The screen of the table row with this resource path, made when it is first asked for; none without the row.
-  static IUiBase* GetUiAt(const std::string& resourcePath);
-  // The same screen only when it was made already.
-  static IUiBase* GetExistingUiAt(const std::string& resourcePath);
-
   // The container a row's screen goes under.
   engine::Transform* GetUiParent(const UiDataSource& row) const;
 

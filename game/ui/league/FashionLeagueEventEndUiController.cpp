@@ -1,5 +1,6 @@
 #include "game/ui/league/FashionLeagueEventEndUiController.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "game/core/Params.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/modes/FashionLeagueManager.h"
+#include "game/modes/fashionweek/FashionWeekMapManager.h"
 #include "game/modes/league/LeaderboardEntryGenerator.h"
 #include "game/services/Audio.h"
 #include "game/services/RewardAnimationManager.h"
@@ -21,7 +23,6 @@
 #include "game/ui/base/ScreenCalls.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/league/FashionLeagueUiController.h"
-#include "game/ui/league/ILeagueMap.h"
 #include "game/ui/league/LeagueReward.h"
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/ui/popups/ConfettiUiController.h"
@@ -130,8 +131,11 @@ void FashionLeagueEventEndUiController::OnAction() {
   if (Action collect = std::move(onCollect_)) collect();
   Audio::Play(AudioType::Button);
   EventUtility::Event(EventName::FASHION_LEAGUE_EVENT_END, LevelPlusOne());
-  if (auto* map = dynamic_cast<ILeagueMap*>(UiLocator::GetExistingUiAt(FashionLeagueUiController::kMapPath)))
-    map->HideMap();
+  // Only an open map is closed: closing shows the menu and the league screen and arms the runway's tap.
+  static const std::function<void(FashionWeekMapManager&)> hideMap = [](FashionWeekMapManager& map) {
+    if (map.IsMapOpen()) map.HideMap();
+  };
+  UiLocator::HideUi<FashionWeekMapManager>(hideMap);
   if (FashionLeagueManager::Instance) FashionLeagueManager::Instance->Show(0, false);
 }
 

@@ -14,12 +14,12 @@
 #include "game/core/TransactionEventUtility.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/modes/FashionLeagueManager.h"
+#include "game/modes/fashionweek/FashionWeekMapManager.h"
 #include "game/services/Ads.h"
 #include "game/services/Audio.h"
 #include "game/ui/base/ScreenCalls.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/league/FashionLeagueInfoCanvas.h"
-#include "game/ui/league/ILeagueMap.h"
 #include "game/ui/levelend/ProgressBarManager.h"
 #include "game/ui/levelend/ProgressBarUiController.h"
 #include "game/ui/menu/IntroManager.h"
@@ -216,9 +216,9 @@ void FashionLeagueUiController::OnShowMap() {
   Audio::Play(AudioType::Button);
   FashionLeagueManager* manager = FashionLeagueManager::Instance.Get();
   FashionLeagueDataStore* store = manager ? manager->Store() : nullptr;
-  auto* map = dynamic_cast<ILeagueMap*>(UiLocator::GetUiAt(kMapPath));
+  auto* map = store ? UiLocator::GetUi<FashionWeekMapManager>() : nullptr;
   // Without the city map the league screen stays as it is.
-  if (!map || !store) {
+  if (!map) {
     engine::Log::Warning("[FL] the city map is not in the game");
     return;
   }
@@ -246,6 +246,12 @@ void FashionLeagueUiController::Hide() {
   FashionLeagueClose.Raise();
   _isUiActive = false;
   UiController::Hide();
+}
+
+void FashionLeagueUiController::Show() {
+  // Shown again as it was left (back from the city map): its countdown may open the event's end again.
+  _isUiActive = true;
+  UiController::Show();
 }
 
 void FashionLeagueUiController::OnUiDisabled() {

@@ -30,7 +30,6 @@ class FashionLeagueUiController : public UiController {
  public:
   static inline engine::StaticEvent<> FashionLeagueOpen;
   static inline engine::StaticEvent<> FashionLeagueClose;
-  static constexpr const char* kMapPath = "UI/FashionLeagueMap";
 
   // Editor data.
   engine::Ref<engine::Image> EventPhoto;
@@ -42,6 +41,7 @@ class FashionLeagueUiController : public UiController {
   engine::Ref<pruxa::LeaderboardScroller> LeaderboardScroller;
 
   using UiController::Show;
+  void Show() override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -7,6 +7,11 @@
 #include "game/core/ProgressionManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ModelSerializable.h"
+#include "game/economy/InventoryUtility.h"
+#include "game/shop/rooms/RoomManager.h"
+#include "game/shop/showroom/RenderCameraController.h"
+#include "game/shop/showroom/ShopShowRoomCharacterManager.h"
+#include "game/shop/showroom/ShowRoomManuelRotation.h"
 #include "game/shop/showroom/ShowroomLocator.h"
 #include "game/ui/levelend/ProgressBarUiController.h"
 #include "game/ui/base/UiLocator.h"
@@ -17,6 +22,10 @@ namespace {
 
 void SetShown(engine::GameObject* go, bool shown) {
   if (go) go->SetActive(shown);
+}
+
+void ManualRotation(bool on) {
+  if (ShowRoomManuelRotation* drag = ShowRoomManuelRotation::Instance.Get()) drag->SetEnable(on);
 }
 
 }  // namespace
@@ -35,6 +44,7 @@ void P2SimplifiedWinUiDecorator::OnShow(engine::CanvasGroup* canvasGroup, Action
   SetShown(production, false);
   if (canvasGroup) canvasGroup->SetAlpha(0);
   OnShowroomEnter();
+  ManualRotation(false);
   UpgradeRoom();
   Stage(engine::Ref<engine::CanvasGroup>(canvasGroup), std::move(onDecorateComplete));
 }
@@ -46,22 +56,39 @@ void P2SimplifiedWinUiDecorator::OnHide() {
 void P2SimplifiedWinUiDecorator::OnShowroomEnter() {
   ShowroomLocator::GetShowroom().OnEnter();
   SetRoom();
+  if (RoomManager* rooms = RoomManager::Instance.Get()) rooms->SetRoomCamera(false);
 }
 
 void P2SimplifiedWinUiDecorator::OnShowroomExit() {
   ShowroomLocator::GetShowroom().OnExit();
+  ManualRotation(false);
 }
 
+// Dresses the showroom model, loads her room at its level and, once it is there, films it without the fog.
 void P2SimplifiedWinUiDecorator::SetRoom() {
+  InventoryManager* inventory = InventoryManager::Instance.Get();
+  if (!inventory) return;
+  const UserActiveGameState state = inventory->GetUserActiveGameState();
+  if (ShopShowRoomCharacterManager* characters = ShopShowRoomCharacterManager::Instance.Get())
+    characters->SetExtension(state, ShopShowRoomCharacterManager::UseCase::Shop, ItemType::SKIN);
   if (DirectionalLightManager::Instance) DirectionalLightManager::Instance->SetRoomValue();
+  RoomManager* rooms = RoomManager::Instance.Get();
+  ModelSerializable* model = inventory->GetModel(state.modelId);
+  if (rooms && model && ProgressionManager::Instance)
+    rooms->SetRoom(model->GetRoomId(), ProgressionManager::Instance->GetRoomLevel(*model), false, false);
+  if (auto* loader = rooms ? rooms->GetActiveAssetLoader() : nullptr)
+    loader->Subscribe([](engine::Template*) {
+      if (RenderCameraController* camera = RenderCameraController::Instance.Get()) camera->ActivateRenderTexture(false);
+      if (DirectionalLightManager::Instance) DirectionalLightManager::Instance->SetRoomValue();
+      if (RoomManager* rooms = RoomManager::Instance.Get()) rooms->SetRoomFog(false);
+    });
 }
 
-// Raises the worn model one level (the room's next piece or her next skin) unless she is at her maximum.
+// The model's next upgrade (her room's next pieces or her next skin) once her room is there.
 void P2SimplifiedWinUiDecorator::UpgradeRoom() {
-  if (!InventoryManager::Instance || !ProgressionManager::Instance) return;
-  ModelSerializable* model = InventoryManager::Instance->GetSelectedModel();
-  if (!model || ProgressionManager::Instance->IsMaxLevel(*model)) return;
-  ProgressionManager::Instance->UpgradeLevel(*model);
+  RoomManager* rooms = RoomManager::Instance.Get();
+  if (auto* loader = rooms ? rooms->GetActiveAssetLoader() : nullptr)
+    loader->Subscribe([](engine::Template*) { InventoryUtility::UpgradeRoomAction(); });
 }
 
 void P2SimplifiedWinUiDecorator::Stage(engine::Ref<engine::CanvasGroup> canvasGroup, Action onDecorateComplete) {
@@ -74,6 +101,7 @@ void P2SimplifiedWinUiDecorator::Stage(engine::Ref<engine::CanvasGroup> canvasGr
     }
     if (canvasGroup) engine::Tweens::Fade(*canvasGroup, 1.0f, FadeDuration);
     if (onDecorateComplete) onDecorateComplete();
+    ManualRotation(false);
   };
   engine::Tweens::DelayedCall(UpgradeDelay, [] {}, true).OnComplete([reveal = std::move(reveal)] {
     engine::Tweens::DelayedCall(StagingDelay, reveal);

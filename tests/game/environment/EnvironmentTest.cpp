@@ -22,7 +22,8 @@
 #include "game/core/LevelSegment.h"
 #include "game/core/Rotator.h"
 #include "game/services/CitySilhouetteManager.h"
-#include "game/shop/RoomManager.h"
+#include "game/content/RoomContent.h"
+#include "game/shop/rooms/RoomManager.h"
 #include "tests/game/map/MapFixture.h"
 
 using namespace pruxa;
@@ -163,10 +164,13 @@ TEST_F(LightTest, InGameAndRoomPresets) {
   light->SetRoomValue();  // no room manager at all
   ExpectLight(*light, {50, -30, 0}, 0.3f, 0.8f, "no rooms");
 
+  RegisterRoomContent();
   auto* rooms = GameObject::Create("Rooms")->AddComponent<RoomManager>();
-  auto* room = GameObject::Create("Room", rooms->transform())->AddComponent<RoomController>();
+  rooms->SetRoom(RoomId::Room_Emma, 1, false, false);
+  ASSERT_TRUE(hw.StepUntil([&] { return rooms->GetActiveRoom() != nullptr; }, 30));
+  RoomController* room = rooms->GetActiveRoom();
+  room->LightData.reset();
   light->SetInGameValue();
-  rooms->activeRoom = room;
   light->SetRoomValue();  // a room without light data
   ExpectLight(*light, {50, -30, 0}, 0.3f, 0.8f, "room without light data");
 

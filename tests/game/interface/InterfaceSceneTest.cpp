@@ -29,7 +29,7 @@
 #include "game/core/RemoteConfigUtility.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ModelSerializable.h"
-#include "game/shop/RoomManager.h"
+#include "game/shop/rooms/RoomManager.h"
 #include "game/ui/hints/BeamTutorialCanvasController.h"
 #include "game/ui/hints/ButtonHighlightComponent.h"
 #include "game/ui/hints/FirstLevelDragHint.h"
@@ -116,7 +116,7 @@ TEST_F(InterfaceScene, EveryPieceIsPlacedWithItsLook) {
                                       menu->FashionLeagueButton->GetComponent<ButtonHighlightComponent>() &&
                                       menu->FashionLeagueButton->GetComponent<ButtonHighlightComponent>()->Icon},
       {"win layouts", win->ProductionComponents && win->V2SimplifiedComponents},
-      {"rooms stand-in", RoomManager::Instance && RoomManager::Instance->GetRoomLevelCount(RoomId::Room_Emma) > 0},
+      {"rooms", RoomManager::Instance && RoomManager::Instance->GetRoomLevelCount(RoomId::Room_Emma) > 0},
       {"settings level text bound", settings->LevelText && top->SettingsLevelText.Get() == settings->LevelText.Get()},
       {"settings shows the level", settings->LevelText && settings->LevelText->text() == top->LevelText->text() &&
                                        settings->LevelText->text() == "LEVEL 1"},
@@ -288,9 +288,9 @@ TEST_F(InterfaceScene, SimplifiedWinShowsTheRoomLayoutAndRaisesTheModel) {
       << "the level was not won";
   WinUiController& win = *Win();
   EXPECT_FALSE(win.ProductionComponents->ActiveSelf());
-  EXPECT_EQ(model->GetModelLevel(), before + 1) << "the win raises the model";
   EXPECT_LT(win.GetCanvasGroup()->Alpha(), 0.01f) << "hidden while the room is staged";
   hw.StepSeconds(2.5f);
+  EXPECT_EQ(model->GetModelLevel(), before + 1) << "the win raises the model once her room is there";
   EXPECT_TRUE(win.IsShown());
   EXPECT_GT(win.GetCanvasGroup()->Alpha(), 0.99f);
   auto* bar = UiLocator::GetUi<ProgressBarUiController>();

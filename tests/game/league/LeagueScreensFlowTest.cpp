@@ -16,6 +16,7 @@
 #include "game/core/QuilmCore.h"
 #include "game/core/TicketManager.h"
 #include "game/modes/EndlessManager.h"
+#include "game/modes/fashionweek/FashionWeekMapManager.h"
 #include "game/services/RewardAnimationManager.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/league/FashionLeagueEventEndUiController.h"
@@ -212,12 +213,18 @@ TEST_F(LeagueScreens, InfoMapAndBack) {
   EXPECT_TRUE(screen->IsShown()) << "got it leaves the league screen as it was";
   EXPECT_EQ(Count("fashion_league_info_button_press L30"), 1);
 
-  // Without the city map in the screen table the press is logged and changes nothing.
+  // The map opens over the league's cities in place of the league screen; closed, the league screen is back.
   screen->MapButton->onClick.Raise();
-  hw.Step();
+  hw.StepSeconds(0.5f);
   EXPECT_EQ(Count("fashion_league_map_button_press L30"), 1);
-  hw.ExpectLog(engine::LogLevel::Warning, "[FL] the city map is not in the game");
+  auto* map = UiLocator::GetUi<FashionWeekMapManager>();
+  ASSERT_TRUE(map && map->IsMapOpen());
+  EXPECT_FALSE(screen->IsShown());
+  map->HideMap();
+  hw.StepSeconds(0.5f);
+  EXPECT_FALSE(map->IsMapOpen());
   EXPECT_TRUE(screen->IsShown());
+  EXPECT_TRUE(screen->IsUiActive()) << "its countdown may open the end again";
 
   const int builds = hw.log().Count(engine::LogLevel::Info, "Level Initialized");
   screen->BackButton->onClick.Raise();

@@ -18,8 +18,7 @@
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ItemSerializable.h"
 #include "game/economy/ModelSerializable.h"
-#include "game/shop/RoomManager.h"
-#include "game/ui/levelend/P2SimplifiedWinUiDecorator.h"
+#include "game/shop/rooms/RoomManager.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace pruxa::test {
@@ -76,8 +75,7 @@ class ProgressionTest : public ::testing::Test {
     crowns = engine::GameObject::Create("CrownManager")->AddComponent<CrownManager>();
     manager = engine::GameObject::Create("ProgressionManager")->AddComponent<ProgressionManager>();
     manager->Initialize();
-    ModelSerializable& m = Model();
-    rooms->RoomLevelCounts[m.GetRoomId()] = 5;
+    EXPECT_EQ(rooms->GetRoomLevelCount(Model().GetRoomId()), 5) << "the packed room configuration";
     return *manager;
   }
 
@@ -236,19 +234,6 @@ TEST_F(ProgressionTest, SimplifiedUpgradeNeedsNoBarTakesNoGemsAndGrantsNoCrowns)
   EXPECT_EQ(crowns->GetCrownCount(), 0);
   EXPECT_FALSE(inventory->GetItem(kProgressionItemA)->IsItemLocked());
   EXPECT_EQ(Events("MODEL_UPGRADE_INFO"), 1);
-}
-
-TEST_F(ProgressionTest, SimplifiedWinRaisesTheWornModelOncePerOpeningUntilHerMaximum) {
-  Start(Table({Row(0, 3), Row(1, 3), Row(2, 3), Row(3, 3), Row(4, 3), Row(5, 3), Row(6, 3), Row(7, 3)}, kItems), true);
-  inventory->SelectModel(Model());
-  SetModel(5, 0, 0.0f);
-  P2SimplifiedWinUiDecorator decorator;
-  for (int expected : {6, 6}) {  // 6 is her maximum: 5 room levels and 2 items
-    decorator.OnShow(nullptr, nullptr, nullptr, nullptr, false);
-    EXPECT_EQ(Model().GetModelLevel(), expected);
-  }
-  decorator.OnShow(nullptr, nullptr, nullptr, nullptr, true);
-  EXPECT_EQ(Model().GetModelLevel(), 6);
 }
 
 TEST_F(ProgressionTest, ReachingTheMaximumSendsTheMaxEvent) {

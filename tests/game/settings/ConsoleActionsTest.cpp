@@ -21,7 +21,7 @@
 #include "game/core/TicketManager.h"
 #include "game/core/VurnPrefAdapter.h"
 #include "game/economy/InventoryManager.h"
-#include "game/shop/RoomManager.h"
+#include "game/shop/rooms/RoomManager.h"
 #include "game/services/AdUtility.h"
 #include "game/services/RegisterConsoleActions.h"
 #include "game/services/device/OptimizationManager.h"
@@ -56,7 +56,7 @@ TEST_F(ConsoleActionsTest, EveryActionIsListedByItsLabelInOrderOnce) {
       "Toggle FPS panel", "Free Rewarded", "Copy Remote Data", "Go To Future", "On/Off Environment",
       "On/Off Audience", "Camera: Lower far render", "Camera: Reset far render", "Camera: Minimize far render",
       "Print Level name", "Show DS Bonus Offer", "Max Room Level", "Clear Memory", "Clear All Data",
-      "Consent Popup", "Start Endless Run"};
+      "Consent Popup", "Start Endless Run", "Open City Map"};
   EXPECT_EQ(DebugConsole::Labels(), expected);
   EXPECT_EQ(DebugConsole::GetInt(Variables::TargetLevel), 4);
   RegisterConsoleActions::Instance->Init();

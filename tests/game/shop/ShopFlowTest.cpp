@@ -367,3 +367,41 @@ TEST(ShopFlow, WearingFollowsTheGridOnlyWhenTheItemIsOffItsPage) {
 
 }  // namespace
 }  // namespace pruxa::test
+
+namespace pruxa::test {
+namespace {
+
+// The no-hat card stands for "no accessory" on the shared accessory page: worn only while every accessory is
+// empty; on the separated pages it is simply the worn hat.
+TEST(ShopCards, TheNoHatCardIsWornOnlyWhileNoAccessoryIs) {
+  const struct {
+    bool separated;
+    bool necklaceOn;
+    State state;
+  } cases[] = {
+      {false, false, State::SELECTED},
+      {false, true, State::UNLOCKED},
+      {true, false, State::SELECTED},
+      {true, true, State::SELECTED},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.separated ? "separated" : "shared") + (c.necklaceOn ? ", necklace on" : ""));
+    engine::test::HeadlessWorld hw;
+    ShopItems items;
+    items.items = {{ItemId::Emma, T::SKIN, R::CUTE, "gem_0", true, 0, ModelId::Emma},
+                   {ItemId::ShopItem_13, T::HEELS, R::CUTE, "gem_0"},
+                   {ItemId::ShopItem_000, T::HATS, R::CUTE, "gem_0"},
+                   {ItemId::EmptyBag, T::BAGS, R::CUTE, "gem_0"},
+                   {ItemId::EmptyNecklace, T::NECKLACE, R::CUTE, "gem_0"},
+                   {ItemId::EmptyBracelet, T::BRACELETS, R::CUTE, "gem_0"},
+                   {ItemId::ShopItem_302, T::NECKLACE, R::CUTE, "gem_600"}};
+    ShopInventory inv(items, {{"is_seperated_enable", c.separated ? "true" : "false"}});
+    ItemSerializable* hat = inv.inventory->GetItem(ItemId::ShopItem_000);
+    ASSERT_NE(hat, nullptr);
+    if (c.necklaceOn) inv.inventory->GetItem(ItemId::ShopItem_302)->UnlockAndSelectItem(true, -1);
+    EXPECT_EQ(ShopItemController::StateOf(hat), c.state);
+  }
+}
+
+}  // namespace
+}  // namespace pruxa::test

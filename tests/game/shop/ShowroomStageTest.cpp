@@ -15,7 +15,7 @@
 #include "game/economy/InventoryManager.h"
 #include "game/services/ParticleManager.h"
 #include "game/services/SoundManager.h"
-#include "game/shop/RoomManager.h"
+#include "game/shop/rooms/RoomManager.h"
 #include "game/shop/ShopExtension.h"
 #include "game/shop/showroom/ShopShowRoomCharacterManager.h"
 #include "game/shop/showroom/ShopShowroomManager.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/content/ShowroomContent.h"
-#include "game/shop/RoomManager.h"
+#include "game/shop/rooms/RoomManager.h"
 #include "game/shop/ShopExtension.h"
 #include "game/shop/showroom/CharacterAnimationStateHelper.h"
 #include "game/shop/showroom/NullShowroom.h"
