@@ -51,10 +51,21 @@ void BuildFullBoard(GameObject& root) {
   Picture(*panel, SpritePaths::kPanel);
   engine::Transform* p = panel->transform();
   Picture(*Node("Trophy", p, {0.5f, 1}, {0, -90}, {130, 130}), SpritePaths::kTrophy);
-  GameObject* header = Node("Header", p, {0.5f, 1}, {0, -200}, {kRowWidth, 60});
+  LeaderboardScroller* scroller = BuildLeaderboard(root, p, {0, -60}, 1140, {0, -630});
+  screen->Scroller = scroller;
+  engine::Text* close = nullptr;
+  screen->CloseButton = ButtonNode("CloseButton", p, {400, 690}, {110, 110}, kPink, nullptr, &close);
+  close->SetText("X");
+}
+
+}  // namespace
+
+LeaderboardScroller* BuildLeaderboard(GameObject& root, engine::Transform* parent, engine::Vector2 pos, float height,
+                                      engine::Vector2 pinnedPos) {
+  GameObject* header = Node("Header", parent, {0.5f, 0.5f}, {pos.x, pos.y + height / 2 + 70}, {kRowWidth, 60});
   engine::Text* scoreTitle = TextNode("ScoreTitle", header->transform(), {kRowWidth / 2 - 90, 0}, {200, 60}, 36, kGrey, "FANS");
 
-  GameObject* view = Node("Board", p, {0.5f, 0.5f}, {0, -60}, {kRowWidth + 20, 1140});
+  GameObject* view = Node("Board", parent, {0.5f, 0.5f}, pos, {kRowWidth + 20, height});
   Fill(*view, Color(1, 1, 1, 0.0f));
   view->AddComponent<engine::Mask>();
   auto* scroll = view->AddComponent<engine::ScrollRect>();
@@ -77,17 +88,15 @@ void BuildFullBoard(GameObject& root) {
   templ->gameObject()->SetActive(false);
   scroller->LeaderboardRowTemplate = templ;
   // The player's own row under the board, for when her row is out of sight.
-  LeaderboardRow* pinned = BuildRow("UserRow", p);
-  static_cast<engine::RectTransform*>(pinned->transform())->SetAnchors({0.5f, 0}, {0.5f, 0});
-  static_cast<engine::RectTransform*>(pinned->transform())->SetAnchoredPosition({0, 150});
+  LeaderboardRow* pinned = BuildRow("UserRow", parent);
+  static_cast<engine::RectTransform*>(pinned->transform())->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  static_cast<engine::RectTransform*>(pinned->transform())->SetAnchoredPosition(pinnedPos);
   pinned->gameObject()->SetActive(false);
   scroller->UserRow = pinned;
-  screen->Scroller = scroller;
-  engine::Text* close = nullptr;
-  screen->CloseButton = ButtonNode("CloseButton", p, {400, 690}, {110, 110}, kPink, nullptr, &close);
-  close->SetText("X");
+  return scroller;
 }
 
+namespace {
 
 // One line of the in-run board, hung from the board's right edge so that its width reaches in from the side:
 // rank at its left end, name over score, the score's icon after it.

@@ -13,6 +13,7 @@
 #include "game/content/BannerContent.h"
 #include "game/services/CanvasContainerResizer.h"
 #include "game/ui/hints/ButtonHighlightComponent.h"
+#include "game/ui/menu/FashionLeagueButtonHighLightController.h"
 #include "game/ui/menu/IntroShared.h"
 #include "game/ui/menu/IntroUiController.h"
 
@@ -72,6 +73,25 @@ void Highlight(engine::Button& button) {
   highlight->IconRotationLimits = {-12, 12};
 }
 
+// The league button's own sprites for its passive, active and fully active looks.
+void LeagueButtonLook(engine::Button& button) {
+  GameObject& tile = *button.gameObject();
+  auto* look = tile.AddComponent<FashionLeagueButtonHighLightController>();
+  look->ButtonHighlight = tile.GetComponent<ButtonHighlightComponent>();
+  // The state's pill sits behind the label at the tile's foot.
+  GameObject* plate = Node("StatePlate", tile.transform(), {0.5f, 0.5f}, {0, -62}, {180, 63});
+  plate->transform()->SetAsFirstSibling();
+  look->FashionLeagueButtonImage = Picture(*plate, "Sprites/League/Passive");
+  look->FashionLeagueButtonImage->SetRaycastTarget(false);
+  look->FashionLeagueIconImage = tile.transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>();
+  look->FashionLeagueText = tile.transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
+  look->FashionLeagueActiveSprite = LoadSprite("Sprites/League/Active");
+  look->FashionLeagueFullActiveSprite = LoadSprite("Sprites/League/FullActive");
+  look->FashionLeaguePassiveSprite = LoadSprite("Sprites/League/Passive");
+  look->FashionLeagueActiveIcon = LoadSprite("Sprites/League/ActiveIcon");
+  look->FashionLeaguePassiveIcon = LoadSprite("Sprites/League/PassiveIcon");
+}
+
 // The hint: a finger on a track between two arrows, with the two lines of instructions, on a dark band that
 // keeps them readable over the light runway.
 GameObject* Hint(GameObject& part) {
@@ -95,6 +115,7 @@ void BuildMainMenu(GameObject& root) {
   auto* menu = root.AddComponent<IntroUiController>();
   menu->FashionLeagueButton = MenuButton(*left, "FashionLeagueButton", "LEAGUE", SpritePaths::kTrophy);
   Highlight(*menu->FashionLeagueButton);
+  LeagueButtonLook(*menu->FashionLeagueButton);
   menu->ChallengeButton = MenuButton(*left, "ChallengeButton", "CHALLENGES", "Sprites/Icons/CheckpointFlag");
   menu->ModelsPageButton = MenuButton(*right, "ModelsPageButton", "MODELS", SpritePaths::kCrown);
   menu->IapShopButton = MenuButton(*right, "IapShopButton", "PACKS", SpritePaths::kGift);

@@ -24,6 +24,7 @@
 #include "game/content/ChallengeContent.h"
 #include "game/content/CityMapContent.h"
 #include "game/content/LeaderboardContent.h"
+#include "game/content/LeagueScreensContent.h"
 #include "game/content/FashionWeekContent.h"
 #include "game/content/ChestContent.h"
 #include "game/content/HintsContent.h"
@@ -318,6 +319,7 @@ void RegisterUiContent() {
   RegisterHintsContent();
   RegisterChallengeContent();
   RegisterLeaderboardContent();
+  RegisterLeagueScreensContent();
   RegisterCityMapContent();
   RegisterFashionWeekContent();
   RegisterUnlockContent();

@@ -19,6 +19,8 @@
 #include "game/economy/InventoryManager.h"
 #include "game/modes/ChallengeManager.h"
 #include "game/modes/EndlessManager.h"
+#include "game/ui/league/FashionLeagueEventEndUiController.h"
+#include "game/ui/league/FashionLeagueUiController.h"
 #include "game/modes/FashionLeagueManager.h"
 #include "game/modes/FashionWeekManager.h"
 #include "game/services/AdUtility.h"
@@ -279,9 +281,11 @@ void LevelEndChain::FailChain() {
       FashionLeagueManager::Instance->Show(EndlessManager::Instance->CalculatedScore(), true);
     if (IntroManager::Instance) IntroManager::Instance->Show(true);
     if (EndlessManager::Instance) EndlessManager::Instance->ResetGameMode();
-    // The league screen that builds the next level when it closes is not in the game yet: build it here, so the
-    // menu never waits on a runway the run took with it.
-    game_.LoadLevel();
+    // The league screen builds the next level when it closes; when no league screen opened, the runway the run
+    // took with it is built here, so the menu never waits on an empty stage.
+    auto shown = [](const UiController* screen) { return screen && screen->IsShown(); };
+    if (!shown(UiLocator::GetUi<FashionLeagueUiController>()) && !shown(UiLocator::GetUi<FashionLeagueEventEndUiController>()))
+      game_.LoadLevel();
     return;
   }
   auto success = [this] { CheckChallengeAndRewardedOnComplete(); };

@@ -17,8 +17,11 @@
 #include "game/modes/league/LeaderboardUiController.h"
 #include "game/services/PlayerInfoManager.h"
 #include "game/ui/base/UiLocator.h"
+#include "game/ui/league/FashionLeagueEventEndUiController.h"
+#include "game/ui/league/FashionLeagueInfoCanvas.h"
+#include "game/ui/league/FashionLeagueRemainderUi.h"
+#include "game/ui/league/FashionLeagueUiController.h"
 #include "game/ui/offers/FashionLeagueOfferUiController.h"
-#include "game/ui/offers/FashionLeagueUiController.h"
 #include "game/ui/popups/PlayerInfoUiController.h"
 
 namespace pruxa {
@@ -234,14 +237,40 @@ void FashionLeagueManager::ShowFirstLeagueOffer(const std::function<void()>& onC
 
 void FashionLeagueManager::Show(int score, bool useCache) {
   engine::Log::Info(engine::Format("[FashionLeague] Show score {0}, cached board {1}", score, useCache ? "yes" : "no"));
-  if (!Store()) return;
+  FashionLeagueDataStore* store = Store();
+  if (!store) return;
+  const bool first = store->IsFirstSession();
   SetScore(score);
+  if (first) {
+    ShowFirstSession(useCache);
+    return;
+  }
   SetLeaderBoard(useCache);
   ShowEventEndUi(false);
   engine::Log::Info(engine::Format("[FashionLeague] board of {0}, player rank {1}", leaderboard_.size(),
                                    GetPlayerData(leaderboard_).Rank));
   auto* panel = UiLocator::GetUi<PlayerInfoUiController>();
   if (panel && !panel->IsUserEnterName()) panel->ShowInfoUi([this] { SetLeaderboardDataAndShow(false, false); });
+}
+
+void FashionLeagueManager::ShowFirstSession(bool useCache) {
+  FashionLeagueData* league = GetActiveFashionLeague();
+  // The league screen is made first, so the introduction made after it lies over it.
+  auto* screen = league ? UiLocator::GetUi<FashionLeagueUiController>() : nullptr;
+  auto* info = UiLocator::GetUi<FashionLeagueInfoCanvas>();
+  if (info) {
+    const engine::Ref<FashionLeagueInfoCanvas> infoRef = info;
+    info->ShowForPlay([this, infoRef, useCache] {
+      if (FashionLeagueDataStore* store = Store()) store->FirstSessionCompleted();
+      if (auto* panel = UiLocator::GetUi<PlayerInfoUiController>()) panel->SetUserDefaultData();
+      SetLeaderBoard(useCache);
+      auto* screen = UiLocator::GetUi<FashionLeagueUiController>();
+      if (!screen) return;
+      screen->StartForFree([infoRef] { if (infoRef) infoRef->SetButtonInteractable(false); },
+                           [infoRef] { if (infoRef) infoRef->SetButtonInteractable(true); });
+    });
+  }
+  if (screen) screen->Show(true, nullptr, *league, nullptr);
 }
 
 void FashionLeagueManager::SetLeaderboardDataAndShow(bool isFirstSession, bool useCache) {
@@ -261,6 +290,12 @@ void FashionLeagueManager::ShowEventEndUi(bool isFirstSession) {
   if (!data) return;
   engine::Log::Info(engine::Format("[FashionLeague] event over: {0} ranked {1} of {2}", data->League.GetName(),
                                    data->User.Rank, data->List.size()));
+  // The league screen that the claim opens is made first, so the end lies over it while its icons fly.
+  UiLocator::GetUi<FashionLeagueUiController>();
+  if (auto* end = UiLocator::GetUi<FashionLeagueEventEndUiController>())
+    end->Show(data->User, data->League, data->List, [this] {
+      if (FashionLeagueDataStore* s = Store()) s->CollectLeagueRewards();
+    });
 }
 
 std::optional<FashionLeagueManager::EventEndData> FashionLeagueManager::GetEventEndData() const {
@@ -371,12 +406,18 @@ bool FashionLeagueManager::IsNotificationAvailable() {
 
 void FashionLeagueManager::ShowFashionLeagueRemainderUi(const std::function<void()>& onComplete) {
   FashionLeagueDataStore* store = Store();
-  if (store && GetActiveFashionLeague()) {
+  FashionLeagueData* league = GetActiveFashionLeague();
+  if (store && league) {
     const int oldRank = store->GetPlayerRank();
     const int newRank = InitLeaderboard();
-    store->SetPlayerRank(GetPlayerData(leaderboard_).Rank);
+    const LeaderboardEntry player = GetPlayerData(leaderboard_);
+    store->SetPlayerRank(player.Rank);
     const int startRank = RemoteBool(RemoteKey::FL_POPUP_ANIMATION, true) ? newRank : oldRank;
     engine::Log::Info(engine::Format("[FashionLeague] reminder from rank {0} to {1}", startRank, newRank));
+    if (auto* reminder = UiLocator::GetUi<FashionLeagueRemainderUi>()) {
+      reminder->Show(player, leaderboard_, *league, onComplete, startRank);
+      return;
+    }
   }
   // The level flow waits on this action to build the next level: a reminder that cannot open must not stop it.
   engine::Log::Warning("[FashionLeague] the reminder screen is not in the scene; going on");

@@ -82,6 +82,8 @@ class FashionLeagueManager : public engine::Component {
   // over and unclaimed, the event end opens; until the player has a name, the name panel asks for one first.
   void Show(int score, bool useCache);
   void SetLeaderboardDataAndShow(bool isFirstSession, bool useCache);
+  // The first session: the introduction over the league screen's waiting view; its button starts a free run.
+  void ShowFirstSession(bool useCache);
   void ShowEventEndUi(bool isFirstSession);
   void CreateNewLeaderboard(bool isFirstSession);
   // What the event end shows: the entries saved when the event ended, else the live ones.

@@ -114,7 +114,7 @@ void RegisterConsoleActions::RegisterActions() {
   add("Clear All Data", [this] { ClearAllData(); });
   // The consent dialog has no other way in on a test device.
   add("Consent Popup", [] { OpenConsentPopup(); });
-  // Until the league screen starts runs for players, the console starts one.
+  // A league run without its tickets, ad or league screen.
   add("Start Endless Run", [] {
     // The standings the league screen would have shown, for the markers and the in-run board.
     if (FashionLeagueManager* league = FashionLeagueManager::Instance.Get()) league->SetLeaderBoard(true);

@@ -12,7 +12,7 @@
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/menu/IntroManager.h"
 #include "game/ui/menu/TopBarUiController.h"
-#include "game/ui/offers/FashionLeagueUiController.h"
+#include "game/ui/league/FashionLeagueUiController.h"
 
 namespace pruxa {
 

@@ -85,13 +85,6 @@ void IntroManager::SetFashionLeagueButton(engine::Button& button) {
   button.onClick.Clear();
   const int level = LevelPlusOne();
   const int unlock = FashionLeagueManager::Instance ? FashionLeagueManager::Instance->GetFirstUnlockLevel() : -1;
-  // The button shines while the league can be entered.
-  if (auto* highlight = button.GetComponent<ButtonHighlightComponent>()) {
-    if (unlock < level && FashionLeagueManager::IsActive())
-      highlight->StartShine();
-    else
-      highlight->StopShine();
-  }
   button.onClick.Add([level, unlock] {
     if (unlock < level) {
       EventUtility::Event(EventName::FASHION_LEAGUE_BUTTON_PRESS, level);

@@ -5,7 +5,7 @@
 
 #include "game/core/EventUtility.h"
 #include "game/services/Audio.h"
-#include "game/ui/offers/FashionLeagueUiController.h"
+#include "game/ui/league/FashionLeagueUiController.h"
 #include "game/ui/base/LocalizationHelper.h"
 #include "game/ui/base/ScreenCalls.h"
 #include "game/ui/base/UiLocator.h"

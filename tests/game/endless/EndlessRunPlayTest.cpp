@@ -6,6 +6,8 @@
 #include "game/core/MapManager.h"
 #include "game/core/TransformSerializable.h"
 #include "game/core/VurnGameManager.h"
+#include "game/ui/base/UiLocator.h"
+#include "game/ui/league/FashionLeagueUiController.h"
 #include "tests/game/endless/EndlessFixture.h"
 #include "tests/support/game/LevelBot.h"
 
@@ -55,6 +57,11 @@ TEST_F(EndlessTest, ARunSteeredThroughTheGateAndFailedScoresOnceAndTheNextLevelB
 
   hw.StepSeconds(3);  // the fail chain's pause, then the league and the reset
   EXPECT_EQ(league->GetScore(), leagueBefore + frozen) << "the run's score reached the league once";
+  // The league screen shows the run's result; leaving it builds the next normal level.
+  auto* screen = UiLocator::GetUi<FashionLeagueUiController>();
+  ASSERT_TRUE(screen && screen->IsShown());
+  screen->BackButton->onClick.Raise();
+  hw.StepSeconds(0.5f);
   EXPECT_FALSE(run.IsInitialized());
   EXPECT_FALSE(Map().IsActive());
   EXPECT_EQ(Map().MapRoot(), nullptr);

@@ -18,7 +18,7 @@
 #include "game/modes/FashionLeagueManager.h"
 #include "game/ui/popups/AdPopUpController.h"
 #include "game/ui/offers/FashionLeagueOfferUiController.h"
-#include "game/ui/offers/FashionLeagueUiController.h"
+#include "game/ui/league/FashionLeagueUiController.h"
 #include "game/ui/menu/IntroManager.h"
 #include "game/ui/menu/TopBarUiController.h"
 #include "game/ui/base/UiLocator.h"

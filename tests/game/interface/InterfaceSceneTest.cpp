@@ -22,6 +22,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/content/GameScene.h"
 #include "game/core/GameManager.h"
+#include "game/core/TicketManager.h"
+#include "game/core/VurnPrefAdapter.h"
 #include "game/core/LevelRecords.h"
 #include "game/core/RemoteConfig.h"
 #include "game/core/RemoteConfigUtility.h"
@@ -199,12 +201,14 @@ TEST_F(InterfaceScene, TheDragHintStaysAwayFromLaterLevels) {
   EXPECT_FALSE(HoldAndDragTutorial::Instance->IsEnable);
 }
 
-// The league button shines only while the league can be entered (on, and unlocked at the player's level).
+// The league button shines only while the league can be entered (on, and unlocked at the player's level) with
+// the tickets of a run.
 struct LeagueRow {
   const char* name;
   bool enabled;
   int unlockLevel;
   bool shines;
+  int tickets = 1;
 };
 
 class LeagueHighlight : public InterfaceScene, public ::testing::WithParamInterface<LeagueRow> {};
@@ -213,6 +217,7 @@ TEST_P(LeagueHighlight, ShinesWhenTheLeagueIsOpen) {
   const LeagueRow& row = GetParam();
   StoreRemote({{Key(RemoteKey::FASHION_LEAGUE_ENABLED, true), row.enabled ? "true" : "false"},
                {Key(RemoteKey::FASHION_LEAGUE_UNLOCK_LEVEL, true), std::to_string(row.unlockLevel)}});
+  VurnPrefAdapter::SetInt(TicketManager::TicketPrefName, row.tickets);  // a run's fee
   Boot();
   auto* menu = UiLocator::GetUi<IntroUiController>();
   ASSERT_TRUE(menu && menu->FashionLeagueButton);
@@ -226,7 +231,8 @@ TEST_P(LeagueHighlight, ShinesWhenTheLeagueIsOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, LeagueHighlight,
                          ::testing::Values(LeagueRow{"off", false, 0, false}, LeagueRow{"open", true, 0, true},
-                                           LeagueRow{"locked", true, 5, false}),
+                                           LeagueRow{"locked", true, 5, false},
+                                           LeagueRow{"without_tickets", true, 0, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Level 1 as shipped, with a beam laid on the runway just after the start.

@@ -17,6 +17,7 @@
 #include "game/ui/menu/IntroManager.h"
 #include "game/ui/menu/IntroUiController.h"
 #include "game/ui/popups/PlayerInfoUiController.h"
+#include "game/ui/league/FashionLeagueUiController.h"
 #include "tests/engine/window/ScreenCapture.h"
 #include "tests/game/league/LeagueFixture.h"
 
@@ -45,6 +46,7 @@ class BoardView : public LeagueTest {
     StoreRemote({});
     VurnPrefAdapter::SetInt(GameManager::LEVEL_SAVE_PREF, 29);
     VurnPrefAdapter::SetInt(PlayerInfoUiController::PrefName, 1);
+    VurnPrefAdapter::SetInt(FashionLeagueDataStore::FirstSessionPref, 1);  // past the league's introduction
     BuildGameWorld(hw.world());
     core = engine::GameObject::Create("Quilm")->AddComponent<QuilmCore>();
     hw.Step();
@@ -195,12 +197,19 @@ TEST_F(BoardView, ARankChangeSlidesACopyOfTheRowIntoPlace) {
   EXPECT_FALSE(scroller->IsSliding()) << "an index past the board does nothing";
 }
 
-TEST_F(BoardView, TheLeaguesEntryOpensTheBoardAndItCloses) {
+TEST_F(BoardView, TheLeaguesMiniBoardOpensTheWholeBoardAndItCloses) {
   Boot();
   IntroUiController* menu = IntroManager::Instance->GetIntroUiController();
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(menu->FashionLeagueButton->gameObject()->ActiveInHierarchy()) << "level 30 is past the unlock level";
   menu->FashionLeagueButton->onClick.Raise();
+  hw.StepSeconds(0.5f);
+  auto* league = UiLocator::GetUi<FashionLeagueUiController>();
+  ASSERT_TRUE(league && league->IsShown());
+  EXPECT_FALSE(popup->IsShown()) << "the league screen shows its mini board";
+  ASSERT_TRUE(league->LeaderboardScroller && league->LeaderboardScroller->SelfButton);
+  EXPECT_TRUE(league->LeaderboardScroller->IsMiniBoard());
+  league->LeaderboardScroller->SelfButton->onClick.Raise();
   hw.Step();
   ASSERT_TRUE(popup->IsShown());
   EXPECT_FALSE(UiLocator::GetUi<PlayerInfoUiController>()->IsShown()) << "a name was entered before";
@@ -223,6 +232,7 @@ TEST_F(BoardScreenshot, TheFullBoardInEnglishAndChinese) {
   ASSERT_TRUE(RemoteConfig::GetInstance().Init(doc.dump()));
   VurnPrefAdapter::SetInt(GameManager::LEVEL_SAVE_PREF, 29);
   VurnPrefAdapter::SetInt(PlayerInfoUiController::PrefName, 1);
+  VurnPrefAdapter::SetInt(FashionLeagueDataStore::FirstSessionPref, 1);
   BuildGameWorld(hw.world());
   hw.Step();
   PlayerInfoManager::Instance->SetData("Lumi", "US");
@@ -230,6 +240,10 @@ TEST_F(BoardScreenshot, TheFullBoardInEnglishAndChinese) {
   for (const char* language : {"English", "Chinese"}) {
     engine::Localization::SetCurrentLanguage(language);
     FashionLeagueManager::Instance->Show(0, false);
+    hw.StepSeconds(0.6f);
+    auto* league = UiLocator::GetUi<FashionLeagueUiController>();
+    ASSERT_TRUE(league && league->LeaderboardScroller && league->LeaderboardScroller->SelfButton);
+    league->LeaderboardScroller->SelfButton->onClick.Raise();  // the mini board opens the whole board
     hw.StepSeconds(0.6f);
     auto* popup = UiLocator::GetUi<LeaderboardUiController>();
     ASSERT_TRUE(popup && popup->IsShown());

@@ -14,6 +14,7 @@
 #include "game/modes/league/FlScheduler.h"
 #include "game/ui/base/UiDataSource.h"
 #include "game/ui/base/UiLocator.h"
+#include "game/ui/league/FashionLeagueRemainderUi.h"
 #include "tests/game/league/LeagueFixture.h"
 
 namespace pruxa::test {
@@ -267,6 +268,18 @@ class PopupFlow : public LeagueTest {
     const int before = Builds();
     game.ShowCustomEventOffer(game.GetLevel());
     hw.Step();
+    // A reminder that opened builds the level when it is closed.
+    auto* reminder = withoutScreen == "FashionLeagueRemainderUi" ? nullptr : UiLocator::GetUi<FashionLeagueRemainderUi>();
+    if (joined) {
+      ASSERT_EQ(reminder != nullptr, withoutScreen.empty());
+      if (reminder) {
+        EXPECT_TRUE(reminder->IsShown());
+        EXPECT_EQ(Builds() - before, 0) << "the level waits for the reminder";
+        hw.StepSeconds(0.5f);
+        reminder->LaterButton->onClick.Raise();
+        hw.Step();
+      }
+    }
     EXPECT_EQ(Builds() - before, 1);
   }
 };
@@ -276,6 +289,8 @@ TEST_F(PopupFlow, WithTheInvitationsScreenMissingTheNextLevelIsBuiltOnce) {
 }
 
 TEST_F(PopupFlow, WithTheReminderDueTheNextLevelIsBuiltOnce) { CompleteWith(true, ""); }
+
+TEST_F(PopupFlow, WithTheRemindersScreenMissingTheNextLevelIsBuiltOnce) { CompleteWith(true, "FashionLeagueRemainderUi"); }
 
 }  // namespace
 }  // namespace pruxa::test

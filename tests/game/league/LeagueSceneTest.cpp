@@ -57,6 +57,7 @@ class LeagueSceneTest : public LeagueTest {
 };
 
 TEST_F(LeagueSceneTest, TheMenusLeagueButtonBuildsTheBoardAndAsksForANameOnce) {
+  VurnPrefAdapter::SetInt(Store::FirstSessionPref, 1);  // past the league's introduction
   Boot();
   FashionLeagueManager* league = FashionLeagueManager::Instance.Get();
   ASSERT_NE(league, nullptr);

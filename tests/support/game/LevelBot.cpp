@@ -29,6 +29,9 @@
 #include "game/ui/levelend/ChestGridPart.h"
 #include "game/ui/levelend/ChestUnlockController.h"
 #include "game/ui/offers/FashionLeagueOfferUiController.h"
+#include "game/ui/league/FashionLeagueEventEndUiController.h"
+#include "game/ui/league/FashionLeagueRemainderUi.h"
+#include "game/ui/league/FashionLeagueUiController.h"
 #include "game/ui/offers/ItemOfferUiController.h"
 #include "game/ui/popups/NotifConcentUiController.h"
 #include "game/ui/offers/PetOfferUiController.h"
@@ -265,6 +268,9 @@ bool LevelBot::TapAnExit() {
       {"ChallengeOfferUiController", ExitOf(ui, &ChallengeOfferUiController::LaterButton)},
       {"ChallengeSuccessUiController", ExitOf(ui, &ChallengeSuccessUiController::HideButton)},
       {"FashionLeagueOfferUiController", ExitOf(ui, &FashionLeagueOfferUiController::LoseButton)},
+      {"FashionLeagueEventEndUiController", ExitOf(ui, &FashionLeagueEventEndUiController::ActionButton)},
+      {"FashionLeagueRemainderUi", ExitOf(ui, &FashionLeagueRemainderUi::LaterButton)},
+      {"FashionLeagueUiController", ExitOf(ui, &FashionLeagueUiController::BackButton)},
       {"FashionWeekOfferUiController", ExitOf(ui, &FashionWeekOfferUiController::LoseButton)},
       {"FashionWeekFailUiController", ExitOf(ui, &FashionWeekFailUiController::LoseButton)},
       {"NotifConcentUiController", ExitOf(ui, &NotifConcentUiController::LaterButton)},
