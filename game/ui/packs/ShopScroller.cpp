@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/BundleOfferManager.h"
 #include "game/ui/base/UiLocator.h"
 #include "game/ui/menu/TopBarUiController.h"
 
@@ -25,6 +26,7 @@ void ShopScroller::Initialize(const std::vector<ShopData>& rows) {
   list->SetSource(this);
   _dataShop = rows;
   list->ReloadData(0);
+  if (BundleOfferManager* offers = BundleOfferManager::Instance.Get()) offers->ResetBundleOfferCounter();
   scrolled_ = list->Scrolled.Add([this](engine::RecyclingList& l, engine::Vector2, float) { OnScroll(l.NormalizedScrollPosition()); });
 }
 

@@ -7,6 +7,7 @@
 #include "game/content/SpriteContent.h"
 #include "game/core/EventUtility.h"
 #include "game/core/GameManager.h"
+#include "game/economy/BundleOfferManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/InventoryUtility.h"
 #include "game/economy/ItemSerializable.h"
@@ -159,6 +160,7 @@ void SingleRow::OnRewardedSuccess(const std::vector<ItemId>& list) {
     IAPPrefManager::SaveItemPrefOnSuccess(packId);
     if (auto* confetti = UiLocator::GetUi<ConfettiUiController>()) confetti->Play();
     EventUtility::Event(EventName::BUNDLE_PACK_OPEN_WITH_AD, LevelPlusOne(), Params::New().Set("bundleId", packId));
+    if (BundleOfferManager* offers = BundleOfferManager::Instance.Get()) offers->RemoveUnlockedBundleOffers();
     UiLocator::HideUi<IAPShopUiController>();
     if (auto* page = UiLocator::GetUi<ModelsPageUiProvider>())
       page->ShowWithLand([] { UiLocator::HideUi<IAPShopUiController>([](IAPShopUiController& shop) { shop.CallHideAction(); }); },

@@ -15,7 +15,9 @@
 #include "game/content/SpriteContent.h"
 #include "game/core/GemManager.h"
 #include "game/core/RemoteConfigUtility.h"
+#include "game/economy/BundleOfferManager.h"
 #include "game/economy/IAPShopManager.h"
+#include "game/economy/bundles/BundleOfferDataStore.h"
 #include "game/economy/packs/BundleDataParser.h"
 #include "game/economy/packs/IAPPrefManager.h"
 #include "game/ui/base/UiLocator.h"
@@ -165,8 +167,13 @@ struct PackShopScene {
 
 TEST(PackShopScreen, MenuOpensItAndTheTopBarFadesOverTheScroll) {
   PackShopScene s;
+  BundleOfferManager& offers = *BundleOfferManager::Instance;
+  for (int i = 0; i < 2; ++i) offers.IncreaseOfferCounter();
+  ASSERT_TRUE(offers.DataStore() && offers.DataStore()->Progress());
+  ASSERT_EQ(offers.DataStore()->Progress()->bundleOfferCounter, 2);
   IAPShopUiController& shop = s.OpenFromMenu();
   ASSERT_TRUE(shop.IsShown());
+  EXPECT_EQ(offers.DataStore()->Progress()->bundleOfferCounter, 0) << "the pack shop starts the offers' count again";
   EXPECT_EQ(PackShopScene::Count("iap_shop_open "), 1);
   EXPECT_EQ(shop.ShopScroller->Rows().size(), 11u);
   engine::RecyclingList& list = PackShopScene::List(shop);
@@ -231,6 +238,9 @@ TEST(PackShopScreen, ThreeAdsOpenAModelPack) {
     EXPECT_FALSE(InventoryManager::Instance->GetItem(id)->IsItemLocked()) << static_cast<int>(id);
   EXPECT_TRUE(IAPPrefManager::IsItemClaimed("bob_pack_1"));
   EXPECT_EQ(PackShopScene::Count("bundle_pack_open_with_ad "), 1);
+  const auto& queued = BundleOfferManager::Instance->DataStore()->Progress()->list;
+  EXPECT_TRUE(std::none_of(queued.begin(), queued.end(), [](const BundleOfferSerializable& e) { return e.id == "bob_pack_1"; }))
+      << "the bundle offer of a pack opened here is no longer offered";
   EXPECT_NE(AdHarness::Events().end(), std::find_if(AdHarness::Events().begin(), AdHarness::Events().end(), [](const std::string& e) {
               return e.rfind("bundle_pack_open_with_ad ", 0) == 0 && e.find("bundleId=bob_pack_1") != std::string::npos;
             }));
