@@ -11,6 +11,7 @@
 #include "game/services/Audio.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/menu/IntroManager.h"
+#include "game/ui/offers/SkinMusic.h"
 
 namespace pruxa {
 
@@ -72,23 +73,7 @@ void IAPShopUiController::SetFeaturedSoundAndEnvironment(const std::vector<ShopD
 }
 
 void IAPShopUiController::PlaySpecialSound(const std::vector<ItemId>& items) {
-  InventoryManager* inventory = InventoryManager::Instance.Get();
-  if (!inventory) return;
-  for (ItemId id : items) {
-    const ItemSerializable* item = inventory->GetItem(id);
-    if (!item || item->GetItemType() != ItemType::SKIN || item->GetMusicId() == AudioType::None) continue;
-    _audioType = item->GetMusicId();
-    if (GameManager* game = GameManager::Instance.Get()) {
-      game->StopInGameMusic();
-      game->StopAmbiance();
-      game->IsMenuSoundClosed = true;
-    }
-    if (SoundManager* sound = SoundManager::Instance.Get()) {
-      sound->StopIngameMusic();
-      sound->PlaySound(_audioType);
-    }
-    return;
-  }
+  if (const AudioType music = PlaySkinMusic(items); music != AudioType::None) _audioType = music;
 }
 
 }  // namespace pruxa

@@ -20,6 +20,7 @@
 #include "game/services/TapticVurn.h"
 #include "game/ui/base/LocalizationHelper.h"
 #include "game/ui/base/ReadableNumbers.h"
+#include "game/ui/offers/SkinMusic.h"
 
 namespace pruxa {
 
@@ -155,21 +156,7 @@ void BundleOfferUiController::OnAcceptAdd(ItemId itemId) {
 }
 
 void BundleOfferUiController::PlaySpecialSound(const std::vector<ItemId>& items) {
-  for (ItemId id : items) {
-    const ItemSerializable* item = Item(id);
-    if (!item || item->GetItemType() != ItemType::SKIN || item->GetMusicId() == AudioType::None) continue;
-    _audioType = item->GetMusicId();
-    if (GameManager* game = GameManager::Instance.Get()) {
-      game->StopInGameMusic();
-      game->StopAmbiance();
-      game->IsMenuSoundClosed = true;
-    }
-    if (SoundManager* sound = SoundManager::Instance.Get()) {
-      sound->StopIngameMusic();
-      sound->PlaySound(_audioType);
-    }
-    return;
-  }
+  if (const AudioType music = PlaySkinMusic(items); music != AudioType::None) _audioType = music;
 }
 
 void BundleOfferUiController::OnReject() {
