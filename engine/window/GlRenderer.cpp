@@ -570,6 +570,14 @@ void GlRenderer::RenderWorld(World& world, const Viewport& screen) {
 
 GlRenderer::SceneState GlRenderer::StateOf(World& world, const std::vector<View>& views, const Viewport& screen, bool smooth) const {
   SceneState state;
+  Digest look;
+  for (const View& v : views) {
+    look.Add(v.camera->ProjectionMatrix());
+    look.Add(v.camera->WorldToCameraMatrix());
+  }
+  state.cameras = look.h;
+  if (scene_.seen && state.cameras != scene_.drawn.cameras) return state;  // no match: spare the rest
+  state.complete = true;
   Digest d;
   d.Add(std::array<int, 6>{screen.x, screen.y, screen.width, screen.height, smooth ? 1 : 0, QualitySettings::Level()});
   const RenderSettingsValues& rs = RenderSettings::Values();
@@ -624,6 +632,7 @@ GlRenderer::SceneState GlRenderer::StateOf(World& world, const std::vector<View>
 }
 
 bool GlRenderer::Same(const SceneState& a, const SceneState& b) {
+  if (!a.complete || !b.complete || a.cameras != b.cameras) return false;
   if (a.digest != b.digest || a.placed.size() != b.placed.size()) return false;
   for (size_t i = 0; i < a.placed.size(); ++i) {
     const glm::mat4& m = a.placed[i].model.Glm();

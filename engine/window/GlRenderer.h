@@ -81,6 +81,8 @@ class GlRenderer {
     float radius, slack;
   };
   struct SceneState {
+    uint64_t cameras = 0;   // where they look from, first: a moving camera needs no more
+    bool complete = false;  // the rest was taken
     uint64_t digest = 0;
     std::vector<Placed> placed;
   };
