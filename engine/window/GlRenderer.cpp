@@ -1,6 +1,8 @@
 #include "engine/window/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <type_traits>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -162,6 +164,7 @@ struct Instance {
   float uv[4];
 };
 constexpr float kCoarseBelowPixels = 12;  // radius on screen under which round primitives draw their coarse mesh
+constexpr float kStillPixels = 0.125f;      // motion on screen below which a kept picture stays true
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -199,6 +202,79 @@ struct Frustum {
   }
 };
 
+// FNV-1a over the bytes of what a frame is drawn from.
+struct Digest {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void Add(const T& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    Bytes(&v, sizeof v);
+  }
+  void Add(const Color& c) { Add(std::array<float, 4>{c.r, c.g, c.b, c.a}); }
+  void Add(const Vector3& v) { Add(std::array<float, 3>{v.x, v.y, v.z}); }
+  void Add(const Matrix4x4& m) { Bytes(&m.Glm()[0][0], 16 * sizeof(float)); }
+  void Add(const std::string& s) { Bytes(s.data(), s.size()), Add(s.size()); }
+  void AddTexture(const Texture* t) {  // and its pixels' upload count
+    Add(static_cast<const void*>(t));
+    if (auto* t2 = dynamic_cast<const Texture2D*>(t)) Add(t2->ApplyCount());
+  }
+};
+
+// The camera-facing quads of the lines, trails and particles `camera` sees, in drawing order.
+template <class Sink>
+void EachEffectQuad(World& world, const Camera& camera, Sink&& quad) {
+  const Transform* ct = camera.transform();
+  const Vector3 eye = ct->Position(), right = ct->Right(), up = ct->Up();
+  // A camera-facing strip through points, widths and colours given per point.
+  auto strip = [&](int count, auto point, auto width, auto color) {
+    for (int i = 0; i + 1 < count; ++i) {
+      const Vector3 a = point(i), b = point(i + 1);
+      const Vector3 dir = b - a;
+      Vector3 sa = Vector3::Cross(dir, eye - a).Normalized() * (width(i) * 0.5f);
+      Vector3 sb = Vector3::Cross(dir, eye - b).Normalized() * (width(i + 1) * 0.5f);
+      quad(a - sa, a + sa, b + sb, b - sb, color(i), color(i), color(i + 1), color(i + 1));
+    }
+  };
+  for (Renderer* r : RenderSystem::Current().Renderers()) {
+    if (!r->IsActiveAndEnabled() || !Visible(camera, *r)) continue;
+    const Color tint = r->SharedMaterial() ? r->SharedMaterial()->GetColor() : Color::White();
+    if (auto* line = dynamic_cast<LineRenderer*>(r)) {
+      const int n = line->PositionCount();
+      const float last = static_cast<float>(std::max(n - 1, 1));
+      strip(
+          n, [&](int i) { return line->WorldPosition(i); },
+          [&](int i) { return Mathf::Lerp(line->StartWidth(), line->EndWidth(), static_cast<float>(i) / last); },
+          [&](int i) { return Color::Lerp(line->StartColor(), line->EndColor(), static_cast<float>(i) / last) * tint; });
+    } else if (auto* trail = dynamic_cast<TrailRenderer*>(r)) {
+      const int n = trail->PositionCount();
+      const float last = static_cast<float>(std::max(n - 1, 1));
+      // Oldest first in storage; t runs from 0 at the newest point to 1 at the oldest.
+      auto t = [&](int i) { return 1.0f - static_cast<float>(i) / last; };
+      strip(
+          n, [&](int i) { return trail->GetPosition(i); }, [&](int i) { return trail->WidthAt(t(i)); },
+          [&](int i) { return trail->ColorAt(t(i)) * tint; });
+    }
+  }
+  world.ForEachObject(
+      [&](GameObject& g) {
+        if (!camera.CullingMask().Contains(g.Layer())) return;
+        for (ParticleSystem* ps : g.GetComponents<ParticleSystem>()) {
+          if (!ps->IsActiveAndEnabled() || ps->ParticleCount() == 0) continue;
+          const bool local = ps->Main().simulationSpace == ParticleSystemSimulationSpace::Local;
+          const Matrix4x4 model = ModelOf(*ps->transform());
+          for (const Particle& p : ps->Particles()) {
+            const Vector3 c = local ? model.MultiplyPoint3x4(p.position) : p.position;
+            const Vector3 hr = right * (p.size * 0.5f), hu = up * (p.size * 0.5f);
+            quad(c - hr - hu, c + hr - hu, c + hr + hu, c - hr + hu, p.color, p.color, p.color, p.color);
+          }
+        }
+      },
+      false);
+}
+
 }  // namespace
 
 struct GlRenderer::Draw {
@@ -207,12 +283,15 @@ struct GlRenderer::Draw {
   Material* material;
   Matrix4x4 model;
   float distance;
+  float radius;  // of its bounds, in the world
+  float slack;   // how far it may move in the world and still land on the same pixels
 };
 
 GlRenderer::GlRenderer() { UseProgram(false, true); }  // a shader that does not compile fails the window now
 
 GlRenderer::~GlRenderer() {
   ReleaseEdgeTarget();
+  ReleaseKept();
   if (edge_.program) glDeleteProgram(edge_.program);
   if (edge_.vao) glDeleteVertexArrays(1, &edge_.vao);
   for (auto& [id, m] : meshes_) Release(m);
@@ -465,11 +544,153 @@ void GlRenderer::RenderWorld(World& world, const Viewport& screen) {
   const bool smooth = QualitySettings::Multisampling() && EdgeTarget(screen.width, screen.height);
   screenTarget_ = smooth ? edge_.framebuffer : 0;
   const Viewport area = smooth ? Viewport{0, 0, screen.width, screen.height} : screen;
+  const auto walking = std::chrono::steady_clock::now();
+  std::vector<View> views;
   for (Camera* c : cameras)
-    if (c->IsActiveAndEnabled()) RenderCamera(world, *c, area);
-  if (smooth) ResolveEdges(screen);
+    if (c->IsActiveAndEnabled()) views.push_back(Gather(*c, area));
+  SceneState state = StateOf(world, views, screen, smooth);
+  stats_.walkSeconds += SecondsSince(walking);
+  // The scene as it was last drawn (a screen over a still runway): the kept picture saves drawing it again.
+  const bool still = scene_.seen && Same(state, scene_.drawn);
+  if (still && scene_.kept) {
+    RestoreScene(screen);
+    // Render textures keep what their cameras drew: they must outlive the sweep of unused copies.
+    for (const View& v : views)
+      if (RenderTexture* target = v.camera->TargetTexture()) TargetOf(*target);
+  } else {
+    for (const View& v : views) RenderCamera(world, v, area);
+    if (smooth) ResolveEdges(screen);
+    scene_.kept = still && KeepScene(screen);
+    scene_.drawn = std::move(state);  // what the window's picture shows, the reference for the next frames
+    scene_.seen = true;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (frame_ % 60 == 0) Collect();
+}
+
+GlRenderer::SceneState GlRenderer::StateOf(World& world, const std::vector<View>& views, const Viewport& screen, bool smooth) const {
+  SceneState state;
+  Digest look;
+  for (const View& v : views) {
+    look.Add(v.camera->ProjectionMatrix());
+    look.Add(v.camera->WorldToCameraMatrix());
+  }
+  state.cameras = look.h;
+  if (scene_.seen && state.cameras != scene_.drawn.cameras) return state;  // no match: spare the rest
+  state.complete = true;
+  Digest d;
+  d.Add(std::array<int, 6>{screen.x, screen.y, screen.width, screen.height, smooth ? 1 : 0, QualitySettings::Level()});
+  const RenderSettingsValues& rs = RenderSettings::Values();
+  d.Add(std::array<int, 3>{rs.fog ? 1 : 0, static_cast<int>(rs.fogMode), static_cast<int>(rs.ambientMode)});
+  d.Add(std::array<float, 4>{rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance, rs.ambientIntensity});
+  d.Add(rs.fogColor), d.Add(rs.ambientSkyColor), d.Add(rs.ambientEquatorColor), d.Add(rs.ambientGroundColor);
+  if (Material* sky = RenderSettings::Skybox()) {
+    d.Add(static_cast<const void*>(sky));
+    d.Add(sky->HasProperty("_TopColor") ? sky->GetColor("_TopColor") : sky->GetColor());
+    if (sky->HasProperty("_BottomColor")) d.Add(sky->GetColor("_BottomColor"));
+  }
+  if (Light* light = Light::FirstDirectional()) {
+    d.Add(light->transform()->Forward());
+    d.Add(light->Color());
+    d.Add(light->Intensity());
+  }
+  auto draws = [&](const std::vector<Draw>& list) {
+    d.Add(list.size());
+    for (const Draw& w : list) {
+      d.Add(static_cast<const void*>(w.renderer));
+      d.Add(static_cast<const void*>(w.mesh));
+      d.Add(w.mesh->Version());
+      d.Add(static_cast<const void*>(w.material));
+      d.Add(w.material->GetColor());
+      d.AddTexture(w.material->MainTexture());
+      d.Add(w.material->ShaderName());
+      state.placed.push_back({w.model, w.radius, w.slack});
+      if (auto* sprite = dynamic_cast<SpriteRenderer*>(w.renderer)) {
+        d.Add(sprite->Color());
+        d.AddTexture(sprite->Sprite()->Texture());
+        const Rect r = sprite->Sprite()->TextureRect();
+        d.Add(std::array<float, 4>{r.x, r.y, r.width, r.height});
+      }
+    }
+  };
+  for (const View& v : views) {
+    const Camera& c = *v.camera;
+    d.Add(static_cast<const void*>(&c));
+    d.Add(static_cast<const void*>(c.TargetTexture()));
+    d.Add(static_cast<int>(c.ClearFlags()));
+    d.Add(c.BackgroundColor());
+    d.Add(c.ProjectionMatrix());
+    d.Add(c.WorldToCameraMatrix());
+    draws(v.opaque);
+    draws(v.transparent);
+    EachEffectQuad(world, c, [&](Vector3 a, Vector3 b, Vector3 e, Vector3 f, Color ca, Color cb, Color ce, Color cf) {
+      d.Add(a), d.Add(b), d.Add(e), d.Add(f), d.Add(ca), d.Add(cb), d.Add(ce), d.Add(cf);
+    });
+  }
+  state.digest = d.h;
+  return state;
+}
+
+bool GlRenderer::Same(const SceneState& a, const SceneState& b) {
+  if (!a.complete || !b.complete || a.cameras != b.cameras) return false;
+  if (a.digest != b.digest || a.placed.size() != b.placed.size()) return false;
+  for (size_t i = 0; i < a.placed.size(); ++i) {
+    const glm::mat4& m = a.placed[i].model.Glm();
+    const glm::mat4& n = b.placed[i].model.Glm();
+    // A point of the bounds moves at most by the offset plus the largest change of the linear part times 3r.
+    float linear = 0;
+    for (int c = 0; c < 3; ++c)
+      for (int r = 0; r < 3; ++r) linear = std::max(linear, std::fabs(m[c][r] - n[c][r]));
+    const float moved = glm::length(glm::vec3(m[3]) - glm::vec3(n[3])) + 3.0f * linear * a.placed[i].radius;
+    if (!(moved <= std::min(a.placed[i].slack, b.placed[i].slack))) return false;
+  }
+  return true;
+}
+
+bool GlRenderer::KeepScene(const Viewport& screen) {
+  if (scene_.width != screen.width || scene_.height != screen.height) {
+    ReleaseKept();
+    scene_.width = screen.width;
+    scene_.height = screen.height;
+    glGenTextures(1, &scene_.color);
+    glBindTexture(GL_TEXTURE_2D, scene_.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, screen.width, screen.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &scene_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene_.color, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      ReleaseKept();
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      return false;
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene_.framebuffer);
+  glBlitFramebuffer(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height, 0, 0, screen.width,
+                    screen.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
+}
+
+void GlRenderer::RestoreScene(const Viewport& screen) {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, screen.width, screen.height, screen.x, screen.y, screen.x + screen.width,
+                    screen.y + screen.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ++stats_.batchDraws;  // one copy in place of the scene's draws
+}
+
+void GlRenderer::ReleaseKept() {
+  if (scene_.framebuffer) glDeleteFramebuffers(1, &scene_.framebuffer);
+  if (scene_.color) glDeleteTextures(1, &scene_.color);
+  scene_.framebuffer = scene_.color = 0;
+  scene_.width = scene_.height = 0;
+  scene_.kept = false;
 }
 
 void GlRenderer::Clear(Camera& camera) {
@@ -501,28 +722,15 @@ void GlRenderer::DrawSky(Camera& camera) {
   batch_.Flush();
 }
 
-void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& screen) {
-  if (RenderTexture* target = camera.TargetTexture()) {
-    GpuTexture* g = TargetOf(*target);
-    glBindFramebuffer(GL_FRAMEBUFFER, g->framebuffer);
-    glViewport(0, 0, target->Width(), target->Height());
-    glDisable(GL_SCISSOR_TEST);
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, screenTarget_);
-    glViewport(screen.x, screen.y, screen.width, screen.height);
-    glScissor(screen.x, screen.y, screen.width, screen.height);
-    glEnable(GL_SCISSOR_TEST);  // a clear must not paint the letterbox bars
-  }
-  const auto started = std::chrono::steady_clock::now();
-  Clear(camera);
-  const auto walked = std::chrono::steady_clock::now();
-
+GlRenderer::View GlRenderer::Gather(Camera& camera, const Viewport& screen) {
   const Vector3 eye = camera.transform()->Position();
   const Frustum frustum(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
   // World size of a pixel per metre of distance, vertically.
   const float pixelSize = 2.0f * std::tan(camera.FieldOfView() * 0.5f * Mathf::Deg2Rad) /
                           static_cast<float>(std::max(1, camera.TargetTexture() ? camera.TargetTexture()->Height() : screen.height));
-  std::vector<Draw> opaque, transparent;
+  View view{&camera, {}, {}};
+  std::vector<Draw>& opaque = view.opaque;
+  std::vector<Draw>& transparent = view.transparent;
   for (Renderer* r : RenderSystem::Current().Renderers()) {
     if (!r->IsActiveAndEnabled() || !Visible(camera, *r)) continue;
     Mesh* mesh = nullptr;
@@ -552,7 +760,8 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
     // A round primitive a few pixels across looks the same with a fraction of its triangles.
     if (radius < d * pixelSize * kCoarseBelowPixels)
       if (Mesh* coarse = Mesh::CoarseOf(mesh)) mesh = coarse;
-    Draw draw{r, mesh, m, model, d};
+    // Measured at its nearest point, where a move shows most.
+    Draw draw{r, mesh, m, model, d, radius, kStillPixels * std::max(d - radius, 0.0f) * pixelSize};
     const bool clear = m->IsTransparent() || (dynamic_cast<SpriteRenderer*>(r) && static_cast<SpriteRenderer*>(r)->Color().a < 1);
     (clear ? transparent : opaque).push_back(draw);
   }
@@ -562,9 +771,24 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
     if (a.material->RenderQueue() != b.material->RenderQueue()) return a.material->RenderQueue() < b.material->RenderQueue();
     return a.distance > b.distance;
   });
-  stats_.walkSeconds += SecondsSince(walked);
-  const auto submitted = std::chrono::steady_clock::now();
+  return view;
+}
 
+void GlRenderer::RenderCamera(World& world, const View& view, const Viewport& screen) {
+  Camera& camera = *view.camera;
+  if (RenderTexture* target = camera.TargetTexture()) {
+    GpuTexture* g = TargetOf(*target);
+    glBindFramebuffer(GL_FRAMEBUFFER, g->framebuffer);
+    glViewport(0, 0, target->Width(), target->Height());
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, screenTarget_);
+    glViewport(screen.x, screen.y, screen.width, screen.height);
+    glScissor(screen.x, screen.y, screen.width, screen.height);
+    glEnable(GL_SCISSOR_TEST);  // a clear must not paint the letterbox bars
+  }
+  const auto started = std::chrono::steady_clock::now();
+  Clear(camera);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -572,25 +796,25 @@ void GlRenderer::RenderCamera(World& world, Camera& camera, const Viewport& scre
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // front faces wind clockwise in the left-handed scene
-  DrawMeshes(opaque, camera, false);
+  DrawMeshes(view.opaque, camera, false);
   glDisable(GL_CULL_FACE);
   DrawSky(camera);
   glEnable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawMeshes(transparent, camera, true);
+  DrawMeshes(view.transparent, camera, true);
   glDisable(GL_CULL_FACE);
   DrawEffects(world, camera, camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
-  stats_.submitSeconds += SecondsSince(submitted) + std::chrono::duration<double>(walked - started).count();
+  stats_.submitSeconds += SecondsSince(started);
 }
 
 GlRenderer::FrameStats GlRenderer::Stats() const {
   FrameStats s = stats_;
-  s.batchDraws = batch_.Draws();
+  s.batchDraws += batch_.Draws();  // the edge pass and a kept scene counted themselves
   s.triangles += batch_.Triangles();
   return s;
 }
@@ -712,55 +936,11 @@ void GlRenderer::DrawMeshes(const std::vector<Draw>& draws, const Camera& camera
 }
 
 void GlRenderer::DrawEffects(World& world, const Camera& camera, const Matrix4x4& viewProj) {
-  const Transform* ct = camera.transform();
-  const Vector3 eye = ct->Position(), right = ct->Right(), up = ct->Up();
   batch_.Begin(viewProj);
   batch_.SetTexture(0);
-  // A camera-facing strip through points, widths and colours given per point.
-  auto strip = [&](int count, auto point, auto width, auto color) {
-    for (int i = 0; i + 1 < count; ++i) {
-      const Vector3 a = point(i), b = point(i + 1);
-      const Vector3 dir = b - a;
-      Vector3 sa = Vector3::Cross(dir, eye - a).Normalized() * (width(i) * 0.5f);
-      Vector3 sb = Vector3::Cross(dir, eye - b).Normalized() * (width(i + 1) * 0.5f);
-      batch_.Quad(a - sa, a + sa, b + sb, b - sb, color(i), color(i), color(i + 1), color(i + 1));
-    }
-  };
-  for (Renderer* r : RenderSystem::Current().Renderers()) {
-    if (!r->IsActiveAndEnabled() || !Visible(camera, *r)) continue;
-    const Color tint = r->SharedMaterial() ? r->SharedMaterial()->GetColor() : Color::White();
-    if (auto* line = dynamic_cast<LineRenderer*>(r)) {
-      const int n = line->PositionCount();
-      const float last = static_cast<float>(std::max(n - 1, 1));
-      strip(
-          n, [&](int i) { return line->WorldPosition(i); },
-          [&](int i) { return Mathf::Lerp(line->StartWidth(), line->EndWidth(), static_cast<float>(i) / last); },
-          [&](int i) { return Color::Lerp(line->StartColor(), line->EndColor(), static_cast<float>(i) / last) * tint; });
-    } else if (auto* trail = dynamic_cast<TrailRenderer*>(r)) {
-      const int n = trail->PositionCount();
-      const float last = static_cast<float>(std::max(n - 1, 1));
-      // Oldest first in storage; t runs from 0 at the newest point to 1 at the oldest.
-      auto t = [&](int i) { return 1.0f - static_cast<float>(i) / last; };
-      strip(
-          n, [&](int i) { return trail->GetPosition(i); }, [&](int i) { return trail->WidthAt(t(i)); },
-          [&](int i) { return trail->ColorAt(t(i)) * tint; });
-    }
-  }
-  world.ForEachObject(
-      [&](GameObject& g) {
-        if (!camera.CullingMask().Contains(g.Layer())) return;
-        for (ParticleSystem* ps : g.GetComponents<ParticleSystem>()) {
-          if (!ps->IsActiveAndEnabled() || ps->ParticleCount() == 0) continue;
-          const bool local = ps->Main().simulationSpace == ParticleSystemSimulationSpace::Local;
-          const Matrix4x4 model = ModelOf(*ps->transform());
-          for (const Particle& p : ps->Particles()) {
-            const Vector3 c = local ? model.MultiplyPoint3x4(p.position) : p.position;
-            const Vector3 hr = right * (p.size * 0.5f), hu = up * (p.size * 0.5f);
-            batch_.Quad(c - hr - hu, c + hr - hu, c + hr + hu, c - hr + hu, p.color);
-          }
-        }
-      },
-      false);
+  EachEffectQuad(world, camera, [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color ca, Color cb, Color cc, Color cd) {
+    batch_.Quad(a, b, c, d, ca, cb, cc, cd);
+  });
   batch_.Flush();
 }
 

@@ -24,7 +24,9 @@ class World;
 // through an edge-smoothing pass above the lowest quality level; opaque meshes near first, then the sky gradient
 // (or a solid clear) behind them, then transparent meshes far first, with one directional light (Lambert) plus
 // ambient and fog by view distance (per pixel or per vertex as the quality level sets); draws of one mesh, shader
-// and texture go out instanced; then particles, trails and lines as camera-facing quads. Needs a current GL context.
+// and texture go out instanced; then particles, trails and lines as camera-facing quads. A frame whose cameras
+// would submit exactly what the last one did (a screen over a still scene) copies the kept picture back instead.
+// Needs a current GL context.
 class GlRenderer {
  public:
   GlRenderer();
@@ -65,8 +67,32 @@ class GlRenderer {
     int64_t used = 0;
   };
   struct Draw;
+  // What one camera sees this frame, gathered before anything is drawn.
+  struct View {
+    Camera* camera;
+    std::vector<Draw> opaque, transparent;
+  };
 
-  void RenderCamera(World& world, Camera& camera, const Viewport& screen);
+  View Gather(Camera& camera, const Viewport& screen);
+  void RenderCamera(World& world, const View& view, const Viewport& screen);
+  // What the cameras' pictures are made of: a digest of all but where the meshes stand, which may move a little.
+  struct Placed {
+    Matrix4x4 model;
+    float radius, slack;
+  };
+  struct SceneState {
+    uint64_t cameras = 0;   // where they look from, first: a moving camera needs no more
+    bool complete = false;  // the rest was taken
+    uint64_t digest = 0;
+    std::vector<Placed> placed;
+  };
+  SceneState StateOf(World& world, const std::vector<View>& views, const Viewport& screen, bool smooth) const;
+  // Whether both draw the same pixels: equal digests, and no mesh moved by a visible fraction of a pixel.
+  static bool Same(const SceneState& a, const SceneState& b);
+  // The window's screen area into the kept copy (false when there is none), and back.
+  bool KeepScene(const Viewport& screen);
+  void RestoreScene(const Viewport& screen);
+  void ReleaseKept();
   void Clear(Camera& camera);
   // `ordered`: blended draws, kept in their order.
   void DrawMeshes(const std::vector<Draw>& draws, const Camera& camera, bool ordered);
@@ -112,6 +138,13 @@ class GlRenderer {
     int width = 0, height = 0;
     bool complete = false;
   } edge_;
+  struct {
+    unsigned framebuffer = 0, color = 0;
+    int width = 0, height = 0;
+    SceneState drawn;   // of the picture last drawn
+    bool seen = false;  // drawn holds a frame's state
+    bool kept = false;  // the copy holds that picture
+  } scene_;
   unsigned screenTarget_ = 0;  // where screen cameras draw this frame
   GlBatch batch_;
   std::unordered_map<uint32_t, GpuMesh> meshes_;
