@@ -20,12 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Pieces pieces(data, size);
   const uint8_t ops = pieces.Byte();
   const std::string order(pieces.Next()), cap(pieces.Next()), saved(pieces.Next());
+  std::string sentOrder;
   {
     RemoteConfigUtility& remote = RemoteConfigUtility::GetInstance();
     const nlohmann::json keys = {remote.GetQuilmKey(RemoteKey::BUNDLE_OFFER_ORDER, true),
                                  remote.GetQuilmKey(RemoteKey::DAILY_MAX_BUNDLE, false)};
+    // Settings arrive as JSON, so a byte that is not UTF-8 reaches the game replaced, as it would from the server.
+    const std::string text = nlohmann::json{{"data", {{"keys", keys}, {"values", {order, cap}}}}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    sentOrder = nlohmann::json::parse(text)["data"]["values"][0].get<std::string>();
     RemoteConfig::GetInstance().Clear();
-    RemoteConfig::GetInstance().Init(nlohmann::json{{"data", {{"keys", keys}, {"values", {order, cap}}}}}.dump(), "fuzz");
+    RemoteConfig::GetInstance().Init(text, "fuzz");
   }
   VurnPrefAdapter::SetString(BundleOfferDataStore::BundleOfferPrefName, saved);
   BundleOfferDataStore store;
@@ -41,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)store.IsActive();
   // Every saved entry came from the remote order or the packed one.
   if (const auto& progress = store.Progress()) {
-    const std::string ids = order + "bob_pack_1 nova_pack_1 swan_pack_1 lyla_pack_1";
+    const std::string ids = sentOrder + "bob_pack_1 nova_pack_1 swan_pack_1 lyla_pack_1";
     for (const auto& entry : progress->list)
       if (ids.find(entry.id) == std::string::npos) std::abort();
   }
