@@ -134,7 +134,9 @@ class Parser {
       if (percent) v.remove_suffix(1);
       std::optional<float> n = Culture::ParseFloat(v);
       if (!n || !std::isfinite(*n) || *n < 0 || v.find_first_of(",()") != std::string_view::npos) return false;
-      sizes_.push_back(percent ? base_.size * *n / 100.0f : *n);
+      const float size = percent ? base_.size * *n / 100.0f : *n;
+      if (!std::isfinite(size)) return false;  // a huge percentage overflows the scaled size
+      sizes_.push_back(size);
       return true;
     }
     if (tag.starts_with("sprite")) return Sprite(tag);

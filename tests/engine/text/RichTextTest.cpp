@@ -81,6 +81,7 @@ TEST_F(RichTextTest, UnknownOrBrokenTagsShowLiterally) {
       {"<size=abc>x", "\"<size=abc>x\"@36"},
       {"<size=-5>x", "\"<size=-5>x\"@36"},
       {"<size=1,5>x", "\"<size=1,5>x\"@36"},
+      {"<size=300000000000000000000000000000000000000%>x", "\"<size=300000000000000000000000000000000000000%>x\"@36"},
       {"a < b <b>c", "\"a < b \"@36 \"c\"@36b"},
       {"<b", "\"<b\"@36"},
       {"x</b></color></size>y", "\"xy\"@36"},  // closers with nothing open are dropped
