@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -99,6 +100,21 @@ void SeedStore(const std::string& folder, int level, int gems) {
       "INSERT OR REPLACE INTO prefs VALUES('Gem', 0, " + std::to_string(gems) + ");";
   sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   sqlite3_close(db);
+}
+
+// Whether "nobody" can reach the program and the shipped data: not when the checkout lies under a private folder.
+bool NobodyCanRunTheProgram() {
+  const passwd* nobody = ::getpwnam("nobody");
+  if (!nobody) return false;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(1);
+    const std::string assets = std::string(PRUXA_SOURCE_DIR) + "/assets";
+    ::_exit(::access(PRUXA_PROGRAM, X_OK) == 0 && ::access(assets.c_str(), R_OK | X_OK) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void Write(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
@@ -191,6 +207,11 @@ TEST(HostileDataFolder, EachSaysWhatIsWrongAndTheGameStillStarts) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.limits.unprivileged && ::geteuid() == 0 && !NobodyCanRunTheProgram()) {
+      std::printf("skipped \"%s\": the unprivileged user cannot reach this checkout\n", c.name);
+      ++n;
+      continue;
+    }
     const std::string data = temp.String() + "/case" + std::to_string(++n) + "/data";
     c.prepare(data);
     const ProgramRun run = RunProgram({PRUXA_PROGRAM, "--headless", "--data-dir", data, "--input", recording, "--seconds", "25"},
